@@ -1,0 +1,83 @@
+#include "app/EventRouter.h"
+
+#include "app/Form1.h"
+#include "app/KeyCodes.h"
+
+namespace nagitama {
+
+// The pointer rules, written down once:
+//
+//   event    state                 goes to
+//   press    nothing captured      the topmost control under the pointer gets
+//                                  MouseDown and captures the pointer; a name
+//                                  box also takes the focus
+//   press    captured              the captured control gets MouseDown
+//   move     captured              the captured control gets MouseMove
+//   move     nothing captured      the topmost control under the pointer gets MouseMove
+//   release  captured              the captured control gets MouseUp; a release of
+//                                  the left button over that same control is
+//                                  then a Click; the capture ends with the last
+//                                  button released
+//   release  nothing captured      nothing
+
+namespace {
+
+Control* Topmost(const PictureBox& panel, int x, int y) {
+  for (auto it = panel.children.rbegin(); it != panel.children.rend(); ++it) {
+    Control* child = *it;
+    if (!VisibleWindowRect(*child).Contains(x, y)) continue;
+    if (child->kind == ControlKind::PictureBox) {
+      if (Control* inner = Topmost(static_cast<const PictureBox&>(*child), x, y)) return inner;
+    }
+    return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Control* EventRouter::ControlAt(int x, int y) const { return Topmost(form_.window, x, y); }
+
+void EventRouter::PointerDown(int x, int y, int button) {
+  if (!captured_) {
+    captured_ = ControlAt(x, y);
+    if (!captured_) return;
+    if (captured_->kind == ControlKind::TextBox) form_.SetFocus(static_cast<TextBox&>(*captured_));
+  }
+  buttonsHeld_ |= button;
+  if (captured_->MouseDown) captured_->MouseDown(button);
+}
+
+void EventRouter::PointerUp(int x, int y, int button) {
+  if (!captured_ || !(buttonsHeld_ & button)) return;
+  Control* target = captured_;
+  const bool releasedOverTarget = ControlAt(x, y) == target;
+  buttonsHeld_ &= ~button;
+  if (buttonsHeld_ == 0) captured_ = nullptr;
+  if (target->MouseUp) target->MouseUp(button);
+  if (button == MouseButton::Left && releasedOverTarget && target->Click) target->Click();
+}
+
+void EventRouter::PointerMove(int x, int y) {
+  Control* target = captured_ ? captured_ : ControlAt(x, y);
+  if (target && target->MouseMove) target->MouseMove();
+}
+
+TextBox* EventRouter::FocusedBox() const {
+  return form_.focus && form_.focus->visible ? form_.focus : nullptr;
+}
+
+void EventRouter::KeyDown(int keyCode) {
+  form_.DispatchKeyDown(keyCode);
+  if (TextBox* box = FocusedBox()) box->Edit(keyCode);
+}
+
+void EventRouter::KeyUp(int keyCode) { form_.DispatchKeyUp(keyCode); }
+
+void EventRouter::TextTyped(const std::string& utf8) {
+  if (TextBox* box = FocusedBox()) box->Insert(utf8);
+}
+
+void EventRouter::CloseRequested() { form_.QuitGame(); }
+
+}  // namespace nagitama

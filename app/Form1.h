@@ -1,0 +1,212 @@
+// The game window: every control, every field of shared state and every
+// handler of the game. Its handlers are spread over the folders of their
+// subsystems (app/, play/, records/, input/), one concern to a file.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "app/Controls.h"
+#include "app/SharedTypes.h"
+#include "app/Timer.h"
+#include "platform/Platform.h"
+
+namespace nagitama {
+
+class Form1 {
+ public:
+  explicit Form1(Platform& platform);
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  Platform& platform;
+
+  static constexpr const char* kCaption = "ナギタマ２";
+  static constexpr Size kClientArea{296, 258};
+
+  // Every picture of the game, each known by its file name.
+  const std::deque<Picture>& Pictures() const { return pictures_; }
+
+  // The client area; its picture is the felt, and everything else lies on it.
+  PictureBox window{"Form1"};
+
+  // --- Table controls -------------------------------------------------------
+  ControlArray<Image> Image1;   // reel windows 1..3
+  Image Image19{"Image19"};     // dora window
+  ControlArray<Image> Image15;  // BET!, TOTAL and dora captions
+  Image Image20{"Image20"};     // round plate
+  Image Image21{"Image21"};     // seat plate
+  ControlArray<Image> Image27;  // riichi sticks
+  Image Image4{"Image4"};       // STOP 1
+  Image Image5{"Image5"};       // STOP 2
+  Image Image6{"Image6"};       // STOP 3
+  Image Image8{"Image8"};       // START
+  Image Image16{"Image16"};     // Chance!
+  ControlArray<Label> Label3;   // bet and credits figures; the title's two lines
+  Image Image14{"Image14"};     // coin All
+  Image Image11{"Image11"};     // coin 100
+  Image Image12{"Image12"};     // coin 10
+  Image Image13{"Image13"};     // coin 1
+  Image Image17{"Image17"};     // coin pointer
+  Image Image40{"Image40"};     // Menu
+  Image Image41{"Image41"};     // Quit
+  Label Label2{"Label2"};       // chance-reach banner
+  Label Label12{"Label12"};     // yakuman-mode and payout-limit banner
+
+  // --- Storage labels: never seen, their captions are shared state ---------
+  ControlArray<Label> Label1;   // startStamp, nowStamp
+  Label Label10{"Label10"};     // hiddenHandFlags
+  Label Label11{"Label11"};     // punHandFlags
+
+  // --- Panels and pages -----------------------------------------------------
+  PictureBox Picture1{"Picture1"};  // result panel
+  PictureBox Picture2{"Picture2"};  // game-over panel
+  PictureBox Picture3{"Picture3"};  // hand-chance board
+  PictureBox Picture4{"Picture4"};  // pun-hand list
+  PictureBox Picture5{"Picture5"};  // high-score hall
+  PictureBox Picture6{"Picture6"};  // hand-record hall
+  PictureBox Picture7{"Picture7"};  // menu panel
+  PictureBox Picture8{"Picture8"};  // title screen
+
+  ControlArray<Label> Label6;   // result lines, reason and multiplier
+  Image Image23{"Image23"};     // result OK
+  Label Label4{"Label4"};       // "ＧＡＭＥ ＯＶＥＲ"
+  Label Label5{"Label5"};       // "Continue?"
+  Image Image24{"Image24"};     // YES
+  Image Image25{"Image25"};     // NO
+  ControlArray<Image> Image54;  // menu-item looks (0..14), page titles (15..18)
+  ControlArray<Label> Label7;   // row titles of the board and the hand-record hall
+  ControlArray<Image> Image32;  // board slots
+  Image Image33{"Image33"};     // board OK
+  ControlArray<Label> Label8;   // pun-hand names
+  ControlArray<Image> Image35;  // pun-hand pictures
+  Image Image36{"Image36"};     // pun-hand list OK
+  ControlArray<Label> Label9;   // cells of both halls
+  TextBox Text1{"Text1"};       // high-score name box
+  Image Image37{"Image37"};     // high-score hall OK
+  TextBox Text2{"Text2"};       // hand-record name box
+  Image Image38{"Image38"};     // hand-record hall OK
+  Image Image49{"Image49"};     // menu items 1..5
+  Image Image50{"Image50"};
+  Image Image51{"Image51"};
+  Image Image52{"Image52"};
+  Image Image53{"Image53"};
+  ControlArray<Image> Image55;  // title pictures
+
+  // --- Picture stores: never seen, they hold the looks ----------------------
+  ControlArray<Image> Image2;   // reel faces by TileIndex
+  Image Image3{"Image3"};       // edge-on reel tile
+  ControlArray<Image> Image22;  // large faces; 14 edge-on
+  ControlArray<Image> Image34;  // small faces; 14 face down
+  ControlArray<Image> Image39;  // pun-hand pictures
+  ControlArray<Image> Image28;  // round plates
+  ControlArray<Image> Image29;  // seat plates
+  Image Image30{"Image30"};     // blank east plate
+  Image Image31{"Image31"};     // blank south plate
+  Image Image7{"Image7"};       // STOP lit
+  Image Image9{"Image9"};       // START grey
+  Image Image10{"Image10"};     // START lit
+  ControlArray<Image> Image18;  // Chance! lit, grey
+  Image Image42{"Image42"};     // START pressed
+  Image Image43{"Image43"};     // STOP pressed
+  Image Image44{"Image44"};     // Chance! pressed
+  Image Image45{"Image45"};     // OK lit
+  Image Image46{"Image46"};     // OK pressed
+  Image Image47{"Image47"};     // OK grey
+  ControlArray<Image> Image26;  // YES and NO looks
+  ControlArray<Image> Image48;  // Menu and Quit looks (no index 4)
+
+  // --- Timers ---------------------------------------------------------------
+  Timer Timer1{"Timer1", platform, 100, false};    // reel 1 spin
+  Timer Timer2{"Timer2", platform, 100, false};    // reel 2 spin
+  Timer Timer3{"Timer3", platform, 100, false};    // reel 3 spin
+  Timer Timer4{"Timer4", platform, 1000, false};   // arms STOP 1
+  Timer Timer5{"Timer5", platform, 1000, false};   // chance window
+  Timer Timer6{"Timer6", platform, 100, false};    // dora draw
+  Timer Timer7{"Timer7", platform, 400, false};    // hand change
+  Timer Timer8{"Timer8", platform, 1000, false};   // settlement
+  Timer Timer9{"Timer9", platform, 1000, false};   // game-over panel
+  Timer Timer10{"Timer10", platform, 1000, false}; // payout limit
+  Timer Timer11{"Timer11", platform, 1000, true};  // title step 1, running from creation
+  Timer Timer12{"Timer12", platform, 1000, false}; // title step 2
+  Timer Timer13{"Timer13", platform, 1000, false}; // title step 3
+  TimerSchedule timers{{&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7,
+                        &Timer8, &Timer9, &Timer10, &Timer11, &Timer12, &Timer13}};
+
+  // The name box that gets the keys after the window has seen them.
+  TextBox* focus = nullptr;
+  void SetFocus(TextBox& box) { focus = &box; }
+
+  // --- Shared state: 16-bit signed integers, 0 when the window is created ---
+  GamePhase gamePhase = GamePhase::Idle;
+  TileIndex reel1Symbol = 0, reel2Symbol = 0, reel3Symbol = 0;
+  std::int16_t reel1Ticks = 0, reel2Ticks = 0, reel3Ticks = 0;
+  std::int16_t doraTicks = 0;
+  TileIndex doraTile = 0;
+  HandNumber handNumber = 0;
+  std::int16_t plateBlinkTicks = 0;
+  std::int16_t winStreak = 0;
+  std::int16_t yakumanLevel = 0;
+  std::int16_t yakumanModeOn = 0;
+  std::int16_t yakumanGamesPlayed = 0;
+  std::int16_t reachCount = 0;
+  std::int16_t noSelected = 0;
+  std::int16_t menuCursor = 0;
+  std::int16_t menuPageOpen = 0;
+  std::int16_t tripletCount = 0, honourTripletCount = 0, dragonSetCount = 0;
+  std::int16_t dragonTripletFlags = 0, straightRunFlags = 0;
+  TileIndex tripletSymbol1 = 0, tripletSymbol2 = 0, tripletSymbol3 = 0;
+
+  // --- Window events (app/) -------------------------------------------------
+  void InitializeGame();
+  void LeaveTitle();
+  void LeaveTitleByPicture();
+  void LeaveTitleByLabel();
+
+  // --- Title sequence (app/) ------------------------------------------------
+  void SlideInTitleTiles();
+  void DropTitleNumeral();
+  void ShowTitlePrompt();
+
+  // --- Keyboard and Quit (input/) -------------------------------------------
+  void DispatchKeyDown(int keyCode);
+  void DispatchKeyUp(int keyCode);
+  void QuitGame();
+
+  // --- Timed waits and random draws (app/) ----------------------------------
+  // Stamps startStamp with the time of day; every timed wait counts from it.
+  void StampStartTime();
+  // The first part of every one-second tick: true once at least `seconds`
+  // whole clock seconds separate startStamp from now, and then the timer is
+  // switched off; false (the tick ends) while the wait goes on.
+  bool TimedWaitIsOver(Timer& timer, int seconds);
+  // A uniform whole number 0..n-1.
+  int DrawUniform(int n);
+
+  // A movement loop: changes a place or size by one step, shows it, and
+  // repeats until the end test holds for the new value.
+  template <class EndTest>
+  void MoveInSteps(int& value, int step, EndTest done) {
+    do {
+      value += step;
+      platform.ShowMovementStep();
+    } while (!done(value));
+  }
+
+ private:
+  const Picture& NewPicture(std::string name, int width, int height);
+  void CreatePictureStores();
+  void CreateTableControls();
+  void CreateStorageLabels();
+  void CreatePanels();
+  void CreateResultAndGameOverPanels();
+  void CreateBoardAndPunList();
+  void CreateHalls();
+  void CreateMenuAndTitle();
+  void ConnectEvents();
+  void ParkTitleScreen();
+
+  std::deque<Picture> pictures_;  // a deque keeps every picture at its address
+};
+
+}  // namespace nagitama

@@ -1,0 +1,3 @@
+#include "platform/sdl/GameLoop.h"
+
+int main() { return nagitama::RunGame(); }

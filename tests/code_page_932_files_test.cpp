@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/CodePage932Files.h"
+#include "tests/support/FakePlatform.h"
+
+namespace nagitama::testing {
+namespace {
+
+TEST(CodePage932, ConvertsBothWays) {
+  const struct {
+    const char* utf8;
+    const char* bytes;
+  } cases[] = {
+      {"\"0\"\r\n", "\"0\"\r\n"},
+      {"？", "\x81\x48"},
+      {"ゼルコ", "\x83\x5B\x83\x8B\x83\x52"},
+      {"１１０番", "\x82\x50\x82\x50\x82\x4F\x94\xD4"},
+      {"ｱ", "\xB1"},  // half-width katakana is one byte
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8ToCodePage932(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(CodePage932ToUtf8(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(CodePage932, ACharacterWithoutAFormBecomesAQuestionMarkAndTheRestIsKept) {
+  EXPECT_EQ(Utf8ToCodePage932("aöb"), "a\x81\x48" "b");
+  EXPECT_EQ(Utf8ToCodePage932("名前🀄です"), Utf8ToCodePage932("名前？です"));
+  // A lead byte without a valid trail, as in a damaged file.
+  EXPECT_EQ(CodePage932ToUtf8("a\x81\x20" "b"), "a？b");
+  EXPECT_EQ(CodePage932ToUtf8("ab\x82"), "ab？");
+}
+
+TEST(CodePage932Folder, ReadsWhatItWroteAndReportsWhatItCannotDo) {
+  FakePlatform platform;
+  CodePage932Folder folder(platform.folder);
+  ASSERT_TRUE(folder.Write("kakusi.nmx", "\"ゼルコ\"\r\n"));
+  EXPECT_EQ(platform.FileBytes("kakusi.nmx"), "\"\x83\x5B\x83\x8B\x83\x52\"\r\n");
+  EXPECT_EQ(folder.Read("kakusi.nmx"), "\"ゼルコ\"\r\n");
+  ASSERT_TRUE(folder.Write("kakusi.nmx", "\"0\"\r\n"));
+  EXPECT_EQ(platform.FileBytes("kakusi.nmx"), "\"0\"\r\n") << "rewritten whole";
+  EXPECT_EQ(folder.Read("missing.nmx"), std::nullopt);
+  EXPECT_FALSE(CodePage932Folder(platform.folder + "/no-such-folder").Write("high.nmx", "x"));
+}
+
+}  // namespace
+}  // namespace nagitama::testing

@@ -1,0 +1,63 @@
+// The platform that the tests play on: a clock that moves only when the test
+// says so, random values that the test scripts, and files in a fresh folder.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/CodePage932Files.h"
+#include "platform/Platform.h"
+
+namespace nagitama::testing {
+
+class FakePlatform : public Platform {
+ public:
+  // The wall clock starts at the given time of day, in milliseconds after midnight.
+  explicit FakePlatform(int startMsOfDay = 12 * 3600 * 1000);
+  ~FakePlatform() override;
+
+  // Moves both clocks on; the wall clock wraps at midnight.
+  void Advance(std::int64_t ms);
+
+  std::string TimeOfDay() const override;
+  std::string Today() const override { return today; }
+  std::int64_t Milliseconds() const override { return elapsedMs_; }
+
+  // Values handed out by NextUniform, in order; an unscripted draw fails the test.
+  void ScriptDraws(std::initializer_list<double> values) { draws_.insert(draws_.end(), values); }
+  void ReseedFromClock() override { ++reseeds; }
+  double NextUniform() override;
+
+  std::optional<std::string> ReadTextFile(const std::string& bareName) override { return files_.Read(bareName); }
+  bool WriteTextFile(const std::string& bareName, const std::string& utf8) override {
+    return files_.Write(bareName, utf8);
+  }
+  // The raw bytes of a file in the folder, and a way to put them there.
+  std::optional<std::string> FileBytes(const std::string& bareName) const;
+  void PutFileBytes(const std::string& bareName, const std::string& bytes) const;
+
+  Size ScreenSize() const override { return screen; }
+  Size WindowOuterSize() const override { return windowOuter; }
+  void MoveWindow(int left, int top) override { windowPlace = Rect{left, top, windowOuter.width, windowOuter.height}; }
+
+  void ShowMovementStep() override { ++movementSteps; }
+  void EndProgram() override { ended = true; }
+
+  const std::string folder;
+  std::string today = "26/12/21";
+  Size screen{1024, 768};
+  Size windowOuter{302, 284};
+  std::optional<Rect> windowPlace;
+  int reseeds = 0;
+  int movementSteps = 0;
+  bool ended = false;
+
+ private:
+  std::int64_t elapsedMs_ = 0;
+  std::int64_t msOfDay_;
+  std::deque<double> draws_;
+  CodePage932Folder files_;
+};
+
+}  // namespace nagitama::testing

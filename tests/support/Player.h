@@ -1,0 +1,61 @@
+// Plays the game as a person does: points at, presses, releases and clicks
+// controls, presses keys, types, and lets time pass. Every action goes
+// through the same event routing as the real window.
+#pragma once
+
+#include <string>
+
+#include "app/EventRouter.h"
+#include "app/Form1.h"
+#include "app/KeyCodes.h"
+#include "tests/support/FakePlatform.h"
+
+namespace nagitama::testing {
+
+struct PlayerOptions {
+  int startMsOfDay = 12 * 3600 * 1000;  // the wall clock when the window is created
+  int startUpMs = 0;                    // time that passes between creation and start-up
+};
+
+class Player {
+ public:
+  explicit Player(PlayerOptions options = {});
+
+  // Pointer actions aim at the middle of the control's visible part; a
+  // control that cannot be seen there (hidden, covered or off the window)
+  // fails the test, as a person could not reach it.
+  void PointAt(const Control& control);
+  void Press(const Control& control, int button = MouseButton::Left);
+  void Release(const Control& control, int button = MouseButton::Left);
+  void Click(const Control& control, int button = MouseButton::Left);
+  // The same at a point of the client area, whatever lies there.
+  void MoveTo(int x, int y);
+  void PressAt(int x, int y, int button = MouseButton::Left);
+  void ReleaseAt(int x, int y, int button = MouseButton::Left);
+  void ClickAt(int x, int y, int button = MouseButton::Left);
+
+  void PressKey(int keyCode);
+  void ReleaseKey(int keyCode);
+  void TapKey(int keyCode);
+  // Types text as key presses: each character goes down, is typed, comes up.
+  void Type(const std::string& ascii);
+
+  // Lets time pass, running every timer tick that falls due, in order.
+  void Wait(int ms);
+
+  bool ProgramEnded() const { return platform.ended; }
+
+  FakePlatform platform;
+  Form1 game;
+  EventRouter router;
+
+ private:
+  struct Spot {
+    int x, y;
+    bool reachable;
+  };
+  Spot SpotOf(const Control& control);
+  bool StillRunning();
+};
+
+}  // namespace nagitama::testing
