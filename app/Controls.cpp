@@ -17,9 +17,7 @@ Rect Rect::Intersect(const Rect& other) const {
   return {l, t, std::max(0, r - l), std::max(0, b - t)};
 }
 
-Size Image::Extent() const {
-  return picture ? Size{picture->width, picture->height} : Size{};
-}
+Size Image::Extent() const { return picture ? Size{picture->width, picture->height} : Size{}; }
 
 namespace {
 
@@ -49,9 +47,7 @@ Size TextExtent(const Font& font, const std::string& utf8) {
   return {(halfCells * em + 1) / 2 + (halfCells > 0 ? overhang : 0), em};
 }
 
-Size Label::Extent() const {
-  return autoSize ? TextExtent(font, caption) : Size{width, height};
-}
+Size Label::Extent() const { return autoSize ? TextExtent(font, caption) : Size{width, height}; }
 
 void TextBox::Insert(const std::string& utf8) {
   text.insert(caret, utf8);
@@ -61,7 +57,8 @@ void TextBox::Insert(const std::string& utf8) {
 void TextBox::Edit(int keyCode) {
   auto previousStart = [this] {
     std::size_t i = caret;
-    do --i; while (i > 0 && IsContinuationByte(text[i]));
+    do --i;
+    while (i > 0 && IsContinuationByte(text[i]));
     return i;
   };
   auto nextStart = [this] {

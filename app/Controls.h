@@ -42,9 +42,7 @@ struct Size {
 
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;
-  bool Contains(int x, int y) const {
-    return x >= left && y >= top && x < left + width && y < top + height;
-  }
+  bool Contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
   Rect Intersect(const Rect& other) const;
   bool Empty() const { return width <= 0 || height <= 0; }
   friend bool operator==(const Rect&, const Rect&) = default;
@@ -119,8 +117,8 @@ class TextBox : public Control {
  public:
   explicit TextBox(std::string name) : Control(ControlKind::TextBox, std::move(name)) {}
   Size Extent() const override { return {width, height}; }
-  std::string text;        // UTF-8
-  std::size_t caret = 0;   // byte offset into text, always on a character start
+  std::string text;       // UTF-8
+  std::size_t caret = 0;  // byte offset into text, always on a character start
   int width = 0;
   int height = 0;
 

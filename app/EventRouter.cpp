@@ -63,9 +63,7 @@ void EventRouter::PointerMove(int x, int y) {
   if (target && target->MouseMove) target->MouseMove();
 }
 
-TextBox* EventRouter::FocusedBox() const {
-  return form_.focus && form_.focus->visible ? form_.focus : nullptr;
-}
+TextBox* EventRouter::FocusedBox() const { return form_.focus && form_.focus->visible ? form_.focus : nullptr; }
 
 void EventRouter::KeyDown(int keyCode) {
   form_.DispatchKeyDown(keyCode);

@@ -54,9 +54,9 @@ class Form1 {
   Label Label12{"Label12"};     // yakuman-mode and payout-limit banner
 
   // --- Storage labels: never seen, their captions are shared state ---------
-  ControlArray<Label> Label1;   // startStamp, nowStamp
-  Label Label10{"Label10"};     // hiddenHandFlags
-  Label Label11{"Label11"};     // punHandFlags
+  ControlArray<Label> Label1;  // startStamp, nowStamp
+  Label Label10{"Label10"};    // hiddenHandFlags
+  Label Label11{"Label11"};    // punHandFlags
 
   // --- Panels and pages -----------------------------------------------------
   PictureBox Picture1{"Picture1"};  // result panel
@@ -117,21 +117,21 @@ class Form1 {
   ControlArray<Image> Image48;  // Menu and Quit looks (no index 4)
 
   // --- Timers ---------------------------------------------------------------
-  Timer Timer1{"Timer1", platform, 100, false};    // reel 1 spin
-  Timer Timer2{"Timer2", platform, 100, false};    // reel 2 spin
-  Timer Timer3{"Timer3", platform, 100, false};    // reel 3 spin
-  Timer Timer4{"Timer4", platform, 1000, false};   // arms STOP 1
-  Timer Timer5{"Timer5", platform, 1000, false};   // chance window
-  Timer Timer6{"Timer6", platform, 100, false};    // dora draw
-  Timer Timer7{"Timer7", platform, 400, false};    // hand change
-  Timer Timer8{"Timer8", platform, 1000, false};   // settlement
-  Timer Timer9{"Timer9", platform, 1000, false};   // game-over panel
-  Timer Timer10{"Timer10", platform, 1000, false}; // payout limit
-  Timer Timer11{"Timer11", platform, 1000, true};  // title step 1, running from creation
-  Timer Timer12{"Timer12", platform, 1000, false}; // title step 2
-  Timer Timer13{"Timer13", platform, 1000, false}; // title step 3
-  TimerSchedule timers{{&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7,
-                        &Timer8, &Timer9, &Timer10, &Timer11, &Timer12, &Timer13}};
+  Timer Timer1{"Timer1", platform, 100, false};     // reel 1 spin
+  Timer Timer2{"Timer2", platform, 100, false};     // reel 2 spin
+  Timer Timer3{"Timer3", platform, 100, false};     // reel 3 spin
+  Timer Timer4{"Timer4", platform, 1000, false};    // arms STOP 1
+  Timer Timer5{"Timer5", platform, 1000, false};    // chance window
+  Timer Timer6{"Timer6", platform, 100, false};     // dora draw
+  Timer Timer7{"Timer7", platform, 400, false};     // hand change
+  Timer Timer8{"Timer8", platform, 1000, false};    // settlement
+  Timer Timer9{"Timer9", platform, 1000, false};    // game-over panel
+  Timer Timer10{"Timer10", platform, 1000, false};  // payout limit
+  Timer Timer11{"Timer11", platform, 1000, true};   // title step 1, running from creation
+  Timer Timer12{"Timer12", platform, 1000, false};  // title step 2
+  Timer Timer13{"Timer13", platform, 1000, false};  // title step 3
+  TimerSchedule timers{{&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9, &Timer10,
+                        &Timer11, &Timer12, &Timer13}};
 
   // The name box that gets the keys after the window has seen them.
   TextBox* focus = nullptr;

@@ -30,8 +30,7 @@ T& NewElement(ControlArray<T>& array, const std::string& name, int index) {
   return array.Add(index, std::make_unique<T>(name + "(" + std::to_string(index) + ")"));
 }
 
-Image& Put(PictureBox& parent, Image& image, int left, int top, const Picture& picture,
-           bool visible = true) {
+Image& Put(PictureBox& parent, Image& image, int left, int top, const Picture& picture, bool visible = true) {
   image.left = left;
   image.top = top;
   image.picture = &picture;
@@ -165,8 +164,8 @@ void Form1::CreateResultAndGameOverPanels() {
              {.font = k12pt, .visible = false});
   }
   for (int k = 0; k < 4; ++k) {
-    PutLabel(Picture1, NewElement(Label6, "Label6", 4 + k), {amountLefts[k], nameTops[k], amountWidths[k], 17},
-             "0", {.font = k12pt, .alignment = Alignment::Right, .visible = false});
+    PutLabel(Picture1, NewElement(Label6, "Label6", 4 + k), {amountLefts[k], nameTops[k], amountWidths[k], 17}, "0",
+             {.font = k12pt, .alignment = Alignment::Right, .visible = false});
   }
   PutLabel(Picture1, NewElement(Label6, "Label6", 8), {32, 120, 121, 17}, "Label6",
            {.color = Colors::Yellow, .font = k12pt, .visible = false});
@@ -229,8 +228,8 @@ void Form1::CreateHalls() {
     const char* title;
     int titleWidth;
   };
-  const Row rows[] = {{12, "大三元", 49}, {11, "一気通貫", 57}, {10, "字一色", 57},       {9, "大三色", 57},
-                      {8, "三刻子", 57}, {14, "八連荘", 57},   {15, "全一色", 57}, {16, "ダブ東ドラ三", 81}};
+  const Row rows[] = {{12, "大三元", 49}, {11, "一気通貫", 57}, {10, "字一色", 57}, {9, "大三色", 57},
+                      {8, "三刻子", 57},  {14, "八連荘", 57},   {15, "全一色", 57}, {16, "ダブ東ドラ三", 81}};
   for (int r = 0; r < 8; ++r) {
     const int top = 40 + 24 * r;
     // Rows 6 and 7 stay hidden until their hand has been found.

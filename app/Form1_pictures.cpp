@@ -40,16 +40,16 @@ void Form1::CreatePictureStores() {
   };
   for (const StoreArray& a : arrays) {
     for (int index : a.indexes) {
-      const std::string suffix = "_" + std::to_string(index);
-      Image& image = a.store.Add(index, std::make_unique<Image>(a.name + ("(" + std::to_string(index) + ")")));
-      image.picture = &NewPicture(a.name + suffix, a.width, a.height);
+      const std::string number = std::to_string(index);
+      Image& image =
+          a.store.Add(index, std::make_unique<Image>(std::string(a.name).append("(").append(number).append(")")));
+      image.picture = &NewPicture(std::string(a.name).append("_").append(number), a.width, a.height);
       image.visible = false;
     }
   }
   const SingleStore singles[] = {
-      {Image3, 43, 58},  {Image30, 27, 13}, {Image31, 27, 13}, {Image7, 25, 22},
-      {Image9, 39, 21},  {Image10, 39, 21}, {Image42, 39, 24}, {Image43, 25, 22},
-      {Image44, 43, 21}, {Image45, 25, 22}, {Image46, 25, 22}, {Image47, 25, 22},
+      {Image3, 43, 58},  {Image30, 27, 13}, {Image31, 27, 13}, {Image7, 25, 22},  {Image9, 39, 21},  {Image10, 39, 21},
+      {Image42, 39, 24}, {Image43, 25, 22}, {Image44, 43, 21}, {Image45, 25, 22}, {Image46, 25, 22}, {Image47, 25, 22},
   };
   for (const SingleStore& s : singles) {
     s.store.picture = &NewPicture(s.store.name, s.width, s.height);

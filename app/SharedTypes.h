@@ -79,8 +79,6 @@ std::string WriteCaptionNumber(double value);
 
 // A set of up to five flags, one decimal digit each (1, 10, 100, 1000, 10000).
 constexpr bool HasDigitFlag(long value, long digit) { return (value / digit) % 10 == 1; }
-constexpr long WithDigitFlag(long value, long digit) {
-  return HasDigitFlag(value, digit) ? value : value + digit;
-}
+constexpr long WithDigitFlag(long value, long digit) { return HasDigitFlag(value, digit) ? value : value + digit; }
 
 }  // namespace nagitama

@@ -15,8 +15,8 @@ const std::string kCp932Unknown = "\x81\x48";     // "？"
 // Converts with iconv; where the input holds a sequence that the target has
 // no form for (or that is malformed), skips one input unit and writes the
 // replacement instead, so a single odd character never loses the rest.
-std::string Convert(const char* to, const char* from, const std::string& input,
-                    const std::string& replacement, std::size_t (*unitLength)(const char*, std::size_t)) {
+std::string Convert(const char* to, const char* from, const std::string& input, const std::string& replacement,
+                    std::size_t (*unitLength)(const char*, std::size_t)) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return input;
   std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);

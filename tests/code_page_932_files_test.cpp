@@ -24,10 +24,14 @@ TEST(CodePage932, ConvertsBothWays) {
 }
 
 TEST(CodePage932, ACharacterWithoutAFormBecomesAQuestionMarkAndTheRestIsKept) {
-  EXPECT_EQ(Utf8ToCodePage932("aöb"), "a\x81\x48" "b");
+  EXPECT_EQ(Utf8ToCodePage932("aöb"),
+            "a\x81\x48"
+            "b");
   EXPECT_EQ(Utf8ToCodePage932("名前🀄です"), Utf8ToCodePage932("名前？です"));
   // A lead byte without a valid trail, as in a damaged file.
-  EXPECT_EQ(CodePage932ToUtf8("a\x81\x20" "b"), "a？b");
+  EXPECT_EQ(CodePage932ToUtf8("a\x81\x20"
+                              "b"),
+            "a？b");
   EXPECT_EQ(CodePage932ToUtf8("ab\x82"), "ab？");
 }
 

@@ -36,7 +36,8 @@ TEST_F(Routing, PointerEventsFollowThePressReleaseAndClickRules) {
     Log expected;
   } rules[] = {
       {"a click is a press and a release over the same control",
-       [](Player& p) { p.Click(p.game.Image8); }, {"Image8 move", "Image8 down 1", "Image8 up 1", "Image8 click"}},
+       [](Player& p) { p.Click(p.game.Image8); },
+       {"Image8 move", "Image8 down 1", "Image8 up 1", "Image8 click"}},
       {"only the left button clicks",
        [](Player& p) { p.Click(p.game.Image8, MouseButton::Right); },
        {"Image8 move", "Image8 down 2", "Image8 up 2"}},

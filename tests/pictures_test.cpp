@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "tests/support/FakePlatform.h"
 #include "app/Form1.h"
+#include "tests/support/FakePlatform.h"
 
 namespace nagitama::testing {
 namespace {
@@ -23,18 +23,18 @@ TEST(Pictures, EveryStoreFitsTheControlsItIsCopiedInto) {
     std::vector<const Image*> stores;
     Size control;
   } copies[] = {
-      {{&g.Image2(0), &g.Image2(13), &g.Image3}, {43, 58}},  // reel windows
+      {{&g.Image2(0), &g.Image2(13), &g.Image3}, {43, 58}},         // reel windows
       {{&g.Image22(0), &g.Image22(13), &g.Image22(14)}, {35, 47}},  // dora window
       {{&g.Image34(0), &g.Image34(13), &g.Image34(14)}, {17, 25}},  // board slots
-      {{&g.Image39(0), &g.Image39(4)}, {49, 25}},  // pun-hand slots
+      {{&g.Image39(0), &g.Image39(4)}, {49, 25}},                   // pun-hand slots
       {{&g.Image28(0), &g.Image28(1), &g.Image29(0), &g.Image29(7), &g.Image30, &g.Image31}, {27, 13}},  // plates
-      {{&g.Image7, &g.Image43}, {25, 22}},  // STOP buttons
-      {{&g.Image9, &g.Image10}, {39, 21}},  // START
-      {{&g.Image18(0), &g.Image18(1), &g.Image44}, {43, 21}},  // Chance!
-      {{&g.Image45, &g.Image46, &g.Image47}, {25, 22}},  // the five OKs
-      {{&g.Image26(0), &g.Image26(5)}, {39, 20}},  // YES and NO
+      {{&g.Image7, &g.Image43}, {25, 22}},                                                               // STOP buttons
+      {{&g.Image9, &g.Image10}, {39, 21}},                                                               // START
+      {{&g.Image18(0), &g.Image18(1), &g.Image44}, {43, 21}},                                            // Chance!
+      {{&g.Image45, &g.Image46, &g.Image47}, {25, 22}},                                                  // the five OKs
+      {{&g.Image26(0), &g.Image26(5)}, {39, 20}},                                                        // YES and NO
       {{&g.Image48(0), &g.Image48(2), &g.Image48(3), &g.Image48(5)}, {45, 26}},  // Menu and Quit
-      {{&g.Image54(0), &g.Image54(7), &g.Image54(14)}, {140, 21}},  // menu items
+      {{&g.Image54(0), &g.Image54(7), &g.Image54(14)}, {140, 21}},               // menu items
   };
   for (const auto& copy : copies) {
     for (const Image* store : copy.stores) EXPECT_EQ(store->Extent(), copy.control) << store->name;

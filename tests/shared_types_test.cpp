@@ -10,9 +10,21 @@ TEST(CaptionNumber, ReadsTheDecimalNumberAtTheStartOfTheText) {
     const char* text;
     double value;
   } cases[] = {
-      {"8", 8},       {"99999999", 99999999}, {"  42", 42},  {"12abc", 12}, {"-3", -3},
-      {"+4", 4},      {"1.5", 1.5},           {"", 0},       {"abc", 0},    {"１２", 0},
-      {" - 5", 0},    {"007", 7},             {"3 4", 3},    {"0", 0},      {"100000000000000", 1e14},
+      {"8", 8},
+      {"99999999", 99999999},
+      {"  42", 42},
+      {"12abc", 12},
+      {"-3", -3},
+      {"+4", 4},
+      {"1.5", 1.5},
+      {"", 0},
+      {"abc", 0},
+      {"１２", 0},
+      {" - 5", 0},
+      {"007", 7},
+      {"3 4", 3},
+      {"0", 0},
+      {"100000000000000", 1e14},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadCaptionNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -21,7 +33,8 @@ TEST(CaptionNumber, WritesPlainDecimalDigits) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{8, "8"}, {99999999, "99999999"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {123456789012345, "123456789012345"}};
+  } cases[] = {
+      {8, "8"}, {99999999, "99999999"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {123456789012345, "123456789012345"}};
   for (const auto& c : cases) EXPECT_EQ(WriteCaptionNumber(c.value), c.text);
 }
 
@@ -49,9 +62,8 @@ TEST(HandNumber, RoundsSeatsAndDealerHands) {
     Wind round, seat;
     bool dealer;
   } hands[] = {
-      {0, Wind::East, Wind::South, false},  {1, Wind::East, Wind::West, false},
-      {2, Wind::East, Wind::North, false},  {3, Wind::East, Wind::East, true},
-      {4, Wind::South, Wind::South, false}, {5, Wind::South, Wind::West, false},
+      {0, Wind::East, Wind::South, false},  {1, Wind::East, Wind::West, false},   {2, Wind::East, Wind::North, false},
+      {3, Wind::East, Wind::East, true},    {4, Wind::South, Wind::South, false}, {5, Wind::South, Wind::West, false},
       {6, Wind::South, Wind::North, false}, {7, Wind::South, Wind::East, true},
   };
   for (const auto& h : hands) {

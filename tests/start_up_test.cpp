@@ -179,8 +179,8 @@ TEST_F(AtCreation, HallsAndListHoldTheirDesignContents) {
 }
 
 TEST_F(AtCreation, OnlyTheFirstTitleTimerRuns) {
-  const Timer* timers[] = {&game.Timer1, &game.Timer2, &game.Timer3, &game.Timer4, &game.Timer5,
-                           &game.Timer6, &game.Timer7, &game.Timer8, &game.Timer9, &game.Timer10,
+  const Timer* timers[] = {&game.Timer1,  &game.Timer2,  &game.Timer3, &game.Timer4, &game.Timer5,
+                           &game.Timer6,  &game.Timer7,  &game.Timer8, &game.Timer9, &game.Timer10,
                            &game.Timer11, &game.Timer12, &game.Timer13};
   const int intervals[] = {100, 100, 100, 1000, 1000, 100, 400, 1000, 1000, 1000, 1000, 1000, 1000};
   for (int i = 0; i < 13; ++i) {
@@ -205,12 +205,13 @@ TEST(StartUp, CentresTheWindowAndCoversTheTableWithTheTitle) {
   EXPECT_EQ(g.Label1(0).caption, "12:00:00");
   EXPECT_EQ(g.Label3(0).caption, "1");
   EXPECT_EQ(g.Label3(1).caption, "8");
-  const std::int16_t fields[] = {
-      g.reel1Symbol, g.reel2Symbol, g.reel3Symbol, g.reel1Ticks, g.reel2Ticks, g.reel3Ticks,
-      g.doraTicks, g.doraTile, g.handNumber, g.plateBlinkTicks, g.winStreak, g.yakumanLevel,
-      g.yakumanModeOn, g.yakumanGamesPlayed, g.reachCount, g.noSelected, g.menuCursor, g.menuPageOpen,
-      g.tripletCount, g.honourTripletCount, g.dragonSetCount, g.dragonTripletFlags, g.straightRunFlags,
-      g.tripletSymbol1, g.tripletSymbol2, g.tripletSymbol3};
+  const std::int16_t fields[] = {g.reel1Symbol,    g.reel2Symbol,        g.reel3Symbol,      g.reel1Ticks,
+                                 g.reel2Ticks,     g.reel3Ticks,         g.doraTicks,        g.doraTile,
+                                 g.handNumber,     g.plateBlinkTicks,    g.winStreak,        g.yakumanLevel,
+                                 g.yakumanModeOn,  g.yakumanGamesPlayed, g.reachCount,       g.noSelected,
+                                 g.menuCursor,     g.menuPageOpen,       g.tripletCount,     g.honourTripletCount,
+                                 g.dragonSetCount, g.dragonTripletFlags, g.straightRunFlags, g.tripletSymbol1,
+                                 g.tripletSymbol2, g.tripletSymbol3};
   for (std::int16_t field : fields) EXPECT_EQ(field, 0);
 }
 

@@ -1,9 +1,10 @@
+#include "app/Timer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/Timer.h"
 #include "tests/support/FakePlatform.h"
 
 namespace nagitama::testing {
@@ -38,8 +39,8 @@ TEST_F(Timers, FirstTickComesOneIntervalAfterSwitchingOn) {
   Run(50);
   a.SetEnabled(true);
   Run(1000);
-  EXPECT_EQ(ticks, (std::vector<std::string>{"a@150", "a@250", "a@350", "a@450", "a@550", "a@650", "a@750",
-                                             "a@850", "a@950", "c@1000", "a@1050"}));
+  EXPECT_EQ(ticks, (std::vector<std::string>{"a@150", "a@250", "a@350", "a@450", "a@550", "a@650", "a@750", "a@850",
+                                             "a@950", "c@1000", "a@1050"}));
 }
 
 TEST_F(Timers, NoTickComesAfterSwitchingOffNotEvenOneAlreadyDue) {

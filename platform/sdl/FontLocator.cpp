@@ -43,8 +43,7 @@ std::optional<std::string> MatchCovering(const char* query, const FcCharSet& nee
   FcCharSet* charset = nullptr;
   FcChar8* file = nullptr;
   if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &charset) != FcResultMatch ||
-      FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
-      !FcCharSetIsSubset(&needed, charset)) {
+      FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !FcCharSetIsSubset(&needed, charset)) {
     return std::nullopt;
   }
   return std::string(reinterpret_cast<const char*>(file));

@@ -8,10 +8,14 @@ namespace {
 
 int ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return 0;
   }
 }
 
@@ -22,18 +26,29 @@ int KeyCodeOf(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<int>(key - SDLK_a) + 'A';
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<int>(key);
   switch (key) {
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_END: return Key::End;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_UP: return Key::Up;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_DELETE: return Key::Delete;
-    default: return 0;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_DELETE:
+      return Key::Delete;
+    default:
+      return 0;
   }
 }
 

@@ -70,8 +70,7 @@ void WindowPainter::PaintControl(const Control& control, int originX, int origin
   }
 }
 
-void WindowPainter::PaintPanel(const PictureBox& panel, const SDL_Rect& box, const SDL_Rect& clip,
-                               const Form1& form) {
+void WindowPainter::PaintPanel(const PictureBox& panel, const SDL_Rect& box, const SDL_Rect& clip, const Form1& form) {
   if (!Clip(Intersect(box, clip))) return;
   Fill(renderer_, box, panel.backColor);
   if (panel.border) Frame(renderer_, box, kPanelBorder);
@@ -123,7 +122,7 @@ void WindowPainter::PaintPicture(const Picture& picture, int x, int y) {
 }
 
 SDL_Texture* WindowPainter::TextureOf(const Picture& picture) {
-  auto [it, inserted] = pictures_.try_emplace(&picture, nullptr);
+  auto [it, inserted] = pictures_.try_emplace(picture.name, nullptr);
   if (inserted) {
     SDL_Surface* surface = LoadPicture(assetsFolder_, picture);
     it->second = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -156,8 +155,8 @@ int WindowPainter::TextWidth(const std::string& utf8, const Font& font) {
 WindowPainter::Text WindowPainter::TextOf(const std::string& utf8, const Font& font, Color color) {
   TTF_Font* face = FontOf(font);
   if (!face || utf8.empty()) return {};
-  const auto key = std::make_tuple(utf8, PixelHeight(font), font.bold, font.italic,
-                                   (color.r << 16) | (color.g << 8) | color.b);
+  const auto key =
+      std::make_tuple(utf8, PixelHeight(font), font.bold, font.italic, (color.r << 16) | (color.g << 8) | color.b);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   // Captions change as the game goes on (credits, names); keep the cache small.
   if (texts_.size() >= kMostCachedTexts) {

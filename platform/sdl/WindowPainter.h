@@ -47,7 +47,7 @@ class WindowPainter {
   SDL_Renderer* renderer_;
   std::string assetsFolder_;
   std::optional<std::string> fontFile_;
-  std::map<const Picture*, SDL_Texture*> pictures_;
+  std::map<std::string, SDL_Texture*> pictures_;  // by picture name
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, bool, bool, int>, Text> texts_;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rgb_image.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <vector>
+
+#include "rgb_image.h"
 
 // Uncompressed 24-bit BMP (BITMAPINFOHEADER, bottom-up rows padded to 4 bytes).
 // The bytes depend on the pixels alone, so regenerated files compare equal.

@@ -1,28 +1,28 @@
 #pragma once
 
-#include "colour.h"
-#include "solid.h"
-
 #include <cairo.h>
 
 #include <functional>
+
+#include "colour.h"
+#include "solid.h"
 
 // Push-buttons seen from above at a slant. Raised, the face stands on its rim;
 // pressed, the face has sunk flush with the base and the rim is gone.
 
 struct ButtonShape {
-    int width = 0;
-    int height = 0;  // of the raised look, rim included
-    Outline outline;
-    int rim = 0;  // rows of rim showing below the raised face
+  int width = 0;
+  int height = 0;  // of the raised look, rim included
+  Outline outline;
+  int rim = 0;  // rows of rim showing below the raised face
 };
 
 ButtonShape round_button(int width, int height);
 ButtonShape menu_bar(int width, int height);
 
 struct ButtonPaint {
-    Colour face;
-    Colour rim;
+  Colour face;
+  Colour rim;
 };
 
 namespace button_paints {

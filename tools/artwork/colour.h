@@ -6,11 +6,11 @@
 
 // An sRGB colour with 8-bit channels, the unit the game's pictures are described in.
 struct Colour {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
 
-    friend bool operator==(const Colour&, const Colour&) = default;
+  friend bool operator==(const Colour&, const Colour&) = default;
 };
 
 namespace colours {

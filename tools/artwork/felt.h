@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colour.h"
-
 #include <cairo.h>
+
+#include "colour.h"
 
 // The table's green felt as a fixed pattern over window coordinates, so that a
 // picture placed on the table can carry the same felt in its corners.

@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 enum class Typeface {
-    Gothic,  // IPAGothic: plain lettering, legible when small
-    Mincho,  // IPAMincho: brush-like lettering on tiles and the subtitle
+  Gothic,  // IPAGothic: plain lettering, legible when small
+  Mincho,  // IPAMincho: brush-like lettering on tiles and the subtitle
 };
 
 // The face for a typeface, found through fontconfig and loaded by FreeType.

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "colour.h"
-#include "fonts.h"
-
 #include <cairo.h>
 
 #include <string_view>
 
+#include "colour.h"
+#include "fonts.h"
+
 // A run of text set in one of the game's outline fonts.
 struct TextShape {
-    Typeface typeface = Typeface::Gothic;
-    std::string_view text;
-    double size = 12;       // em in pixels
-    double stretch_x = 1;   // widens (or narrows) the em
-    double stretch_y = 1;   // heightens the em
-    double slant = 0;       // rightward shift per pixel of height, for italics
+  Typeface typeface = Typeface::Gothic;
+  std::string_view text;
+  double size = 12;      // em in pixels
+  double stretch_x = 1;  // widens (or narrows) the em
+  double stretch_y = 1;  // heightens the em
+  double slant = 0;      // rightward shift per pixel of height, for italics
 };
 
 // `shape` at the size at which its inked part just fits a width by height box.
@@ -36,5 +36,4 @@ void edge_text(cairo_t* cr, const TextShape& shape, double cx, double cy, Colour
 // Shows small lettering hinted onto the pixel grid, one bit per pixel: the
 // IPA fonts' hints are made for this and stay sharp down to about 9 px.
 // Doubled, a second copy one pixel to the right makes the strokes bold.
-void show_crisp_text(cairo_t* cr, const TextShape& shape, double cx, double cy, Colour colour,
-                     bool doubled = false);
+void show_crisp_text(cairo_t* cr, const TextShape& shape, double cx, double cy, Colour colour, bool doubled = false);

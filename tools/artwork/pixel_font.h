@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour.h"
-
 #include <cairo.h>
 
 #include <string_view>
+
+#include "colour.h"
 
 // Hand-made bitmap lettering for the tiny Latin captions, where outline fonts
 // turn to mush. Tall: 7 rows with lower case; Short: 5 rows, for the smallest
@@ -12,11 +12,11 @@
 enum class PixelFont { Tall, Short };
 
 struct PixelText {
-    PixelFont font = PixelFont::Tall;
-    std::string_view text;
-    int scale_x = 1;  // each bitmap pixel becomes scale_x by scale_y pixels
-    int scale_y = 1;
-    int spacing = 1;  // columns between letters, before scaling
+  PixelFont font = PixelFont::Tall;
+  std::string_view text;
+  int scale_x = 1;  // each bitmap pixel becomes scale_x by scale_y pixels
+  int scale_y = 1;
+  int spacing = 1;  // columns between letters, before scaling
 };
 
 int pixel_text_width(const PixelText& text);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour.h"
-
 #include <cairo.h>
 
 #include <string_view>
+
+#include "colour.h"
 
 // The small things on the felt: coins, the coin pointer, riichi sticks, wind
 // plates and the table's captions. Each fills a picture of width x height.

@@ -1,0 +1,104 @@
+// Plays the game on the tests' fake platform to each view worth looking at,
+// with panels and pages moved into place, and writes each view as a BMP:
+//   window_shots <output-folder>
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/WindowPainter.h"
+#include "tests/support/Player.h"
+
+using nagitama::Form1;
+using nagitama::testing::Player;
+
+namespace {
+
+struct View {
+  const char* name;
+  std::function<void(Player&)> setUp;
+};
+
+void LeaveTitle(Player& p) { p.Click(p.game.Picture8); }
+
+void ShowPage(Player& p, nagitama::PictureBox& page) {
+  LeaveTitle(p);
+  page.left = 0;
+  page.top = 0;
+}
+
+const View kViews[] = {
+    {"title", [](Player& p) { p.Wait(3000); }},
+    {"table", LeaveTitle},
+    {"banners",
+     [](Player& p) {
+       LeaveTitle(p);
+       p.game.Label2.left = 60;
+       p.game.Label12.left = 60;
+       for (int k = 0; k < 3; ++k) p.game.Image27(k).visible = true;
+     }},
+    {"result_panel",
+     [](Player& p) {
+       LeaveTitle(p);
+       Form1& g = p.game;
+       g.Picture1.left = 16;
+       const char* names[] = {"刻子", "役牌", "ダブ東", "ドラ３"};
+       const char* amounts[] = {"10", "5", "5", "6"};
+       for (int k = 0; k < 4; ++k) {
+         g.Label6(k).caption = names[k];
+         g.Label6(4 + k).caption = amounts[k];
+         g.Label6(k).visible = g.Label6(4 + k).visible = true;
+       }
+       g.Label6(8).caption = "親×２";
+       g.Label6(8).visible = true;
+     }},
+    {"game_over",
+     [](Player& p) {
+       LeaveTitle(p);
+       p.game.Picture2.top = 8;
+     }},
+    {"hand_chance_board", [](Player& p) { ShowPage(p, p.game.Picture3); }},
+    {"pun_hand_list", [](Player& p) { ShowPage(p, p.game.Picture4); }},
+    {"high_score_hall", [](Player& p) { ShowPage(p, p.game.Picture5); }},
+    {"hand_record_hall", [](Player& p) { ShowPage(p, p.game.Picture6); }},
+    {"menu",
+     [](Player& p) {
+       LeaveTitle(p);
+       p.game.Picture7.visible = true;
+       p.game.Picture7.height = 177;
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: window_shots <output-folder>\n");
+    return 2;
+  }
+  if (TTF_Init() != 0) return 1;
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, Form1::kClientArea.width, Form1::kClientArea.height, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  int status = 0;
+  {
+    nagitama::WindowPainter painter(renderer, NAGITAMA_ASSETS_DIR, nagitama::FindWindowFontFile("ナギタマ２"));
+    for (const View& view : kViews) {
+      Player player;
+      view.setUp(player);
+      painter.Paint(player.game);
+      const std::string file = std::string(argv[1]) + "/" + view.name + ".bmp";
+      if (SDL_SaveBMP(screen, file.c_str()) != 0) {
+        std::fprintf(stderr, "window_shots: cannot write %s\n", file.c_str());
+        status = 1;
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+  TTF_Quit();
+  return status;
+}
