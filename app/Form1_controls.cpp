@@ -252,11 +252,12 @@ void Form1::CreateMenuAndTitle() {
     Put(Picture7, *items[k - 1], 72, 8 + 32 * (k - 1), *Image54(look).picture);
   }
 
+  // The numeral drops out from behind the middle tile, so the tiles lie above it.
+  Put(Picture8, NewElement(Image55, "Image55", 3), 136, 40, NewPicture("Image55_3", 26, 26), false);
+  Put(Picture8, NewElement(Image55, "Image55", 4), 40, 144, NewPicture("Image55_4", 227, 34), false);
   Put(Picture8, NewElement(Image55, "Image55", 0), -43, 32, NewPicture("Image55_0", 43, 58));
   Put(Picture8, NewElement(Image55, "Image55", 1), 128, -58, NewPicture("Image55_1", 43, 54));
   Put(Picture8, NewElement(Image55, "Image55", 2), 300, 32, NewPicture("Image55_2", 43, 58));
-  Put(Picture8, NewElement(Image55, "Image55", 3), 136, 40, NewPicture("Image55_3", 26, 26), false);
-  Put(Picture8, NewElement(Image55, "Image55", 4), 40, 144, NewPicture("Image55_4", 227, 34), false);
   PutLabel(Picture8, NewElement(Label3, "Label3", 3), {72, 200, 161, 17}, "Click or Space",
            {.color = Colors::Yellow, .font = k12pt, .alignment = Alignment::Centre, .visible = false});
   PutLabel(Picture8, NewElement(Label3, "Label3", 2), {72, 232, 161, 17}, "(C) 2026 Nagitama Team",

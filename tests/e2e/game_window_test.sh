@@ -52,6 +52,7 @@ width=$(awk '/Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 [ "$width x $height" = "296 x 258" ] || fail "client area is $width x $height"
 [ "$left,$top" = "$(((800 - 296) / 2)),$(((600 - 258) / 2))" ] || fail "window at $left,$top is not centred"
+[[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon (32 x 32)"* ]] || fail "the window has no 32 x 32 icon"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 [[ $hints == *"minimum size: 296 by 258"* && $hints == *"maximum size: 296 by 258"* ]] ||
   fail "the window can be resized: $hints"
