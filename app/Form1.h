@@ -168,6 +168,16 @@ class Form1 {
   void DropTitleNumeral();
   void ShowTitlePrompt();
 
+  // --- START, reels and dora draw (play/) -----------------------------------
+  void StartSpin();
+  void ArmStop1();
+  void DrawDoraTile();
+  void SpinReel1Tick();
+  void SpinReel2Tick();
+  void SpinReel3Tick();
+  // A reel tile drawn by the table that the mode selects for reel 1, 2 or 3.
+  TileIndex DrawReelTile(int reel);
+
   // --- Keyboard and Quit (input/) -------------------------------------------
   void DispatchKeyDown(int keyCode);
   void DispatchKeyUp(int keyCode);
@@ -205,6 +215,16 @@ class Form1 {
   void CreateMenuAndTitle();
   void ConnectEvents();
   void ParkTitleScreen();
+
+  // What one reel is made of: its window, spin timer, tick counter and tile.
+  struct Reel {
+    Image& window;
+    Timer& timer;
+    std::int16_t& ticks;
+    TileIndex& symbol;
+  };
+  Reel ReelOf(int reel);
+  void SpinReelTick(int reel);
 
   std::deque<Picture> pictures_;  // a deque keeps every picture at its address
 };

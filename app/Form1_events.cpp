@@ -8,7 +8,13 @@ void Form1::ConnectEvents() {
   for (int i : Image55.Indexes()) Image55(i).Click = [this] { LeaveTitleByPicture(); };
   for (int i : Label3.Indexes()) Label3(i).Click = [this] { LeaveTitleByLabel(); };
   Image41.Click = [this] { QuitGame(); };
+  Image8.Click = [this] { StartSpin(); };
 
+  Timer1.Tick = [this] { SpinReel1Tick(); };
+  Timer2.Tick = [this] { SpinReel2Tick(); };
+  Timer3.Tick = [this] { SpinReel3Tick(); };
+  Timer4.Tick = [this] { ArmStop1(); };
+  Timer6.Tick = [this] { DrawDoraTile(); };
   Timer11.Tick = [this] { SlideInTitleTiles(); };
   Timer12.Tick = [this] { DropTitleNumeral(); };
   Timer13.Tick = [this] { ShowTitlePrompt(); };

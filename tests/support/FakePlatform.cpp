@@ -38,6 +38,7 @@ std::string FakePlatform::TimeOfDay() const { return FormatTimeOfDay(static_cast
 
 double FakePlatform::NextUniform() {
   if (draws_.empty()) {
+    if (drawWhenUnscripted) return *drawWhenUnscripted;
     ADD_FAILURE() << "the game drew a random value that the test did not script";
     return 0.0;
   }

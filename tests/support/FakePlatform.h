@@ -24,8 +24,10 @@ class FakePlatform : public Platform {
   std::string Today() const override { return today; }
   std::int64_t Milliseconds() const override { return elapsedMs_; }
 
-  // Values handed out by NextUniform, in order; an unscripted draw fails the test.
+  // Values handed out by NextUniform, in order; once they run out, the
+  // fallback value, and without one an unscripted draw fails the test.
   void ScriptDraws(std::initializer_list<double> values) { draws_.insert(draws_.end(), values); }
+  std::optional<double> drawWhenUnscripted;
   void ReseedFromClock() override { ++reseeds; }
   double NextUniform() override;
 
