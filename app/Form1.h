@@ -3,8 +3,10 @@
 // subsystems (app/, play/, records/, input/), one concern to a file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "app/Controls.h"
 #include "app/SharedTypes.h"
@@ -178,6 +180,11 @@ class Form1 {
   // A reel tile drawn by the table that the mode selects for reel 1, 2 or 3.
   TileIndex DrawReelTile(int reel);
 
+  // --- Hand judge and result panel (play/) ----------------------------------
+  void JudgeReels();
+  void ShowResultPanel();
+  void AcceptResult();
+
   // --- Keyboard and Quit (input/) -------------------------------------------
   void DispatchKeyDown(int keyCode);
   void DispatchKeyUp(int keyCode);
@@ -225,6 +232,19 @@ class Form1 {
   };
   Reel ReelOf(int reel);
   void SpinReelTick(int reel);
+
+  // One line of the result panel: 1..4, its hand's name and its amount in
+  // units of the bet; the pun heading has no amount.
+  struct ResultLine {
+    int line;
+    const char* name;
+    int amount;
+  };
+  static constexpr int kNoAmount = -1;
+  std::vector<ResultLine> LinesOfHand() const;
+  void TakeLoss();
+  // The fifteen table controls that the result panel's place hides.
+  std::array<Control*, 15> ControlsUnderResultPanel();
 
   std::deque<Picture> pictures_;  // a deque keeps every picture at its address
 };

@@ -9,6 +9,7 @@ void Form1::ConnectEvents() {
   for (int i : Label3.Indexes()) Label3(i).Click = [this] { LeaveTitleByLabel(); };
   Image41.Click = [this] { QuitGame(); };
   Image8.Click = [this] { StartSpin(); };
+  Image23.Click = [this] { AcceptResult(); };
 
   Timer1.Tick = [this] { SpinReel1Tick(); };
   Timer2.Tick = [this] { SpinReel2Tick(); };
