@@ -180,6 +180,16 @@ class Form1 {
   // A reel tile drawn by the table that the mode selects for reel 1, 2 or 3.
   TileIndex DrawReelTile(int reel);
 
+  // --- Stops, chance reach and chance window (play/) ------------------------
+  void StopReel1();
+  void StopReel2();
+  void StopReel3();
+  void EndChanceWindow();
+  void ExpireChanceWindow();
+  // A reel stopped on the edge-on tile gets one fresh draw; a face stays.
+  void DecideFinalTile(int reel);
+  bool IsChanceReach() const;
+
   // --- Hand judge and result panel (play/) ----------------------------------
   void JudgeReels();
   void ShowResultPanel();
@@ -232,6 +242,10 @@ class Form1 {
   };
   Reel ReelOf(int reel);
   void SpinReelTick(int reel);
+  // A tick counter's next value; past its 16-bit top it goes on from 0,
+  // which keeps the alternation of edge-on and face (the top is odd).
+  static std::int16_t NextTick(std::int16_t ticks);
+  void CloseChanceWindow();
 
   // One line of the result panel: 1..4, its hand's name and its amount in
   // units of the bet; the pun heading has no amount.

@@ -9,12 +9,17 @@ void Form1::ConnectEvents() {
   for (int i : Label3.Indexes()) Label3(i).Click = [this] { LeaveTitleByLabel(); };
   Image41.Click = [this] { QuitGame(); };
   Image8.Click = [this] { StartSpin(); };
+  Image4.Click = [this] { StopReel1(); };
+  Image5.Click = [this] { StopReel2(); };
+  Image6.Click = [this] { StopReel3(); };
+  Image16.Click = [this] { EndChanceWindow(); };
   Image23.Click = [this] { AcceptResult(); };
 
   Timer1.Tick = [this] { SpinReel1Tick(); };
   Timer2.Tick = [this] { SpinReel2Tick(); };
   Timer3.Tick = [this] { SpinReel3Tick(); };
   Timer4.Tick = [this] { ArmStop1(); };
+  Timer5.Tick = [this] { ExpireChanceWindow(); };
   Timer6.Tick = [this] { DrawDoraTile(); };
   Timer11.Tick = [this] { SlideInTitleTiles(); };
   Timer12.Tick = [this] { DropTitleNumeral(); };

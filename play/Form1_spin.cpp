@@ -17,13 +17,11 @@ constexpr std::array<TileIndex, 4> kLevel4Reel2{Characters2, Characters5, Charac
 constexpr std::array<TileIndex, 3> kLevel4Reel3{Characters3, Characters6, Characters9};
 constexpr std::array<TileIndex, 5> kHonourTable{WhiteDragon, GreenDragon, RedDragon, EastWind, SouthWind};
 
-// A counter past its 16-bit top goes on from 0, which keeps the alternation
-// of edge-on and face: the top, 32767, is odd.
-std::int16_t NextTick(std::int16_t ticks) {
+}  // namespace
+
+std::int16_t Form1::NextTick(std::int16_t ticks) {
   return ticks == std::numeric_limits<std::int16_t>::max() ? std::int16_t{0} : static_cast<std::int16_t>(ticks + 1);
 }
-
-}  // namespace
 
 void Form1::StartSpin() {
   if (gamePhase != GamePhase::Idle) return;

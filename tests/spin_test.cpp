@@ -7,9 +7,6 @@
 namespace nagitama::testing {
 namespace {
 
-// The value that draws tile index k out of n equally likely entries.
-constexpr double Pick(int k, int n) { return (k + 0.5) / n; }
-
 class Spin : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,7 +55,7 @@ TEST_F(Spin, ReelsAlternateEdgeOnAndFreshFacesAndTheDoraIsDrawnAtTheSecondTick) 
   for (int r = 0; r < 3; ++r) EXPECT_EQ(game.Image1(r).picture, game.Image3.picture);
   EXPECT_EQ(game.Image19.picture, game.Image22(14).picture);
   // The reels and the dora timer fall due together: reel 1, 2, 3, then the dora.
-  player.platform.ScriptDraws({Pick(4, 14), Pick(12, 14), Pick(0, 14), Pick(13, 14)});
+  player.platform.ScriptDraws({DrawOf(4, 14), DrawOf(12, 14), DrawOf(0, 14), DrawOf(13, 14)});
   player.Wait(100);
   EXPECT_EQ(game.reel1Symbol, Tile::Characters5);
   EXPECT_EQ(game.reel2Symbol, Tile::EastWind);
@@ -128,7 +125,7 @@ TEST_F(Spin, EachModeDrawsFromItsOwnReelTables) {
     const int n = static_cast<int>(table.tiles.size());
     T drawn;
     for (int k = 0; k < n; ++k) {
-      player.platform.ScriptDraws({Pick(k, n)});
+      player.platform.ScriptDraws({DrawOf(k, n)});
       drawn.insert(game.DrawReelTile(table.reel));
     }
     EXPECT_EQ(drawn, table.tiles) << "mode " << table.modeOn << " level " << table.level << " reel " << table.reel;
@@ -141,7 +138,7 @@ TEST_F(Spin, TheDoraComesFromAllFourteenTilesInTheModeToo) {
   game.gamePhase = GamePhase::Idle;
   player.platform.drawWhenUnscripted = 0.0;
   player.Click(game.Image8);
-  player.platform.ScriptDraws({Pick(0, 5), Pick(0, 5), Pick(0, 5), Pick(11, 14)});
+  player.platform.ScriptDraws({DrawOf(0, 5), DrawOf(0, 5), DrawOf(0, 5), DrawOf(11, 14)});
   player.Wait(200);
   EXPECT_EQ(game.doraTile, Tile::RedDragon);
 }

@@ -97,3 +97,21 @@ void Player::Wait(int ms) {
 }
 
 }  // namespace nagitama::testing
+
+namespace nagitama::testing {
+
+void Player::PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora) {
+  // Faces are drawn at every second reel tick, reels in order, the dora
+  // with the first; STOP 1 is armed with the fifth face on show.
+  auto face = [](TileIndex t) { return DrawOf(t, Tile::kCount); };
+  platform.ScriptDraws({face(r1), face(r2), face(r3), face(dora)});
+  for (int round = 0; round < 4; ++round) platform.ScriptDraws({face(r1), face(r2), face(r3)});
+  Click(game.Image8);
+  Wait(1000);
+  Click(game.Image4);
+  Click(game.Image5);
+  Click(game.Image6);
+  if (game.gamePhase == GamePhase::ChanceWindow) Click(game.Image16);
+}
+
+}  // namespace nagitama::testing

@@ -12,6 +12,9 @@
 
 namespace nagitama::testing {
 
+// The uniform value that draws entry k out of n equally likely ones.
+constexpr double DrawOf(int k, int n) { return (k + 0.5) / n; }
+
 struct PlayerOptions {
   int startMsOfDay = 12 * 3600 * 1000;  // the wall clock when the window is created
   int startUpMs = 0;                    // time that passes between creation and start-up
@@ -42,6 +45,11 @@ class Player {
 
   // Lets time pass, running every timer tick that falls due, in order.
   void Wait(int ms);
+
+  // From the table in Idle, with the normal reel tables: START, then each
+  // STOP as soon as it is armed, and Chance! at once if a chance window
+  // opens, so that the reels stop on r1, r2, r3 with the given dora tile.
+  void PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora);
 
   bool ProgramEnded() const { return platform.ended; }
 
