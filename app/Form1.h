@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "app/Controls.h"
@@ -177,7 +178,8 @@ class Form1 {
   void SpinReel1Tick();
   void SpinReel2Tick();
   void SpinReel3Tick();
-  // A reel tile drawn by the table that the mode selects for reel 1, 2 or 3.
+  // The table that the mode selects for reel 1, 2 or 3, and a tile drawn by it.
+  std::span<const TileIndex> ReelTable(int reel) const;
   TileIndex DrawReelTile(int reel);
 
   // --- Stops, chance reach and chance window (play/) ------------------------
@@ -194,6 +196,21 @@ class Form1 {
   void JudgeReels();
   void ShowResultPanel();
   void AcceptResult();
+
+  // --- Settlement, yakuman mode and payout limit (play/) --------------------
+  void SettleWin();
+  void EndByPayoutLimit();
+  static constexpr double kPayoutLimit = 99999999;
+
+  // --- Collections and records (records/) -----------------------------------
+  // Records the paid reels on the hand-chance board or the pun-hand list, and
+  // sets what the game waits for next.
+  void UpdateCollections();
+  // Opens the hand-record hall on `row` for the player's name, with the award
+  // of bet x `award` added to the credits.
+  void EnterHandRecord(int row, int award);
+  void EnterHighScore();
+  void AwardPunHand(int slot);
 
   // --- Keyboard and Quit (input/) -------------------------------------------
   void DispatchKeyDown(int keyCode);
@@ -259,6 +276,13 @@ class Form1 {
   void TakeLoss();
   // The fifteen table controls that the result panel's place hides.
   std::array<Control*, 15> ControlsUnderResultPanel();
+  void StreakAndGauge();
+  std::int16_t GaugeAfterWin() const;
+  void Pay();
+  void SlideResultPanelOut();
+  void HideRiichiSticks();
+  void ShowHandChanceBoard();
+  void FillBoardGroup(int firstSlot, TileIndex a, TileIndex b, TileIndex c);
 
   std::deque<Picture> pictures_;  // a deque keeps every picture at its address
 };

@@ -21,6 +21,8 @@ void Form1::ConnectEvents() {
   Timer4.Tick = [this] { ArmStop1(); };
   Timer5.Tick = [this] { ExpireChanceWindow(); };
   Timer6.Tick = [this] { DrawDoraTile(); };
+  Timer8.Tick = [this] { SettleWin(); };
+  Timer10.Tick = [this] { EndByPayoutLimit(); };
   Timer11.Tick = [this] { SlideInTitleTiles(); };
   Timer12.Tick = [this] { DropTitleNumeral(); };
   Timer13.Tick = [this] { ShowTitlePrompt(); };

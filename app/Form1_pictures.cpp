@@ -40,10 +40,9 @@ void Form1::CreatePictureStores() {
   };
   for (const StoreArray& a : arrays) {
     for (int index : a.indexes) {
-      const std::string number = std::to_string(index);
-      Image& image =
-          a.store.Add(index, std::make_unique<Image>(std::string(a.name).append("(").append(number).append(")")));
-      image.picture = &NewPicture(std::string(a.name).append("_").append(number), a.width, a.height);
+      const std::string name = a.name, number = std::to_string(index);
+      Image& image = a.store.Add(index, std::make_unique<Image>(name + "(" + number + ")"));
+      image.picture = &NewPicture(name + "_" + number, a.width, a.height);
       image.visible = false;
     }
   }

@@ -1,9 +1,29 @@
 #include "app/SharedTypes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 namespace nagitama {
+namespace {
+
+std::array<TileIndex, 3> Sorted(TileIndex a, TileIndex b, TileIndex c) {
+  std::array<TileIndex, 3> tiles{a, b, c};
+  std::sort(tiles.begin(), tiles.end());
+  return tiles;
+}
+
+}  // namespace
+
+bool IsRun(TileIndex a, TileIndex b, TileIndex c) {
+  const auto t = Sorted(a, b, c);
+  return IsNumberTile(t[0]) && IsNumberTile(t[2]) && t[1] == t[0] + 1 && t[2] == t[1] + 1;
+}
+
+bool IsThreeDragons(TileIndex a, TileIndex b, TileIndex c) {
+  return Sorted(a, b, c) == std::array<TileIndex, 3>{Tile::WhiteDragon, Tile::GreenDragon, Tile::RedDragon};
+}
 
 double ReadCaptionNumber(std::string_view text) {
   std::size_t i = 0;

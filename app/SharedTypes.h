@@ -36,6 +36,13 @@ constexpr bool IsDragon(TileIndex t) { return t >= 9 && t <= 11; }
 constexpr bool IsOddNumberTile(TileIndex t) { return IsNumberTile(t) && t % 2 == 0; }
 constexpr bool IsEvenNumberTile(TileIndex t) { return IsNumberTile(t) && t % 2 == 1; }
 
+// Tests on three stopped tiles, in any reel order.
+constexpr bool IsTriplet(TileIndex a, TileIndex b, TileIndex c) { return a == b && b == c; }
+// Three consecutive number tiles: the runs 1-2-3 up to 7-8-9 of characters.
+bool IsRun(TileIndex a, TileIndex b, TileIndex c);
+// The white, the green and the red dragon.
+bool IsThreeDragons(TileIndex a, TileIndex b, TileIndex c);
+
 // Hands 0..3 are the east round, 4..7 the south round; 8 means all are played.
 using HandNumber = std::int16_t;
 constexpr HandNumber kHandsPerGame = 8;

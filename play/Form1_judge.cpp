@@ -1,9 +1,9 @@
 // The hand judge: the three stopped tiles and the dora tile make a hand with
 // up to four result lines, or nothing, which takes the loss path.
-#include <algorithm>
 #include <optional>
 
 #include "app/Form1.h"
+#include "records/PunHands.h"
 
 namespace nagitama {
 namespace {
@@ -16,23 +16,10 @@ std::optional<Wind> WindOf(TileIndex t) {
   return std::nullopt;
 }
 
-// The pun hands of the pair on reels 1 and 2 (p) with the tile on reel 3 (s).
-const char* PunOf(TileIndex p, TileIndex s) {
-  if (p == Characters1 && s == WhiteDragon) return "１１０番";
-  if (p == Characters1 && s == Characters9) return "１１９番";
-  if (p == WhiteDragon && s == Characters7) return "ダブルオー７";
-  if (p == WhiteDragon && s == Characters9) return "島村ジョー";
-  return nullptr;
-}
-
-bool IsRun(std::array<TileIndex, 3> tiles) {
-  std::sort(tiles.begin(), tiles.end());
-  return IsNumberTile(tiles[2]) && tiles[1] == tiles[0] + 1 && tiles[2] == tiles[1] + 1;
-}
-
-bool IsThreeDragons(std::array<TileIndex, 3> tiles) {
-  std::sort(tiles.begin(), tiles.end());
-  return tiles == std::array<TileIndex, 3>{WhiteDragon, GreenDragon, RedDragon};
+// The name of the pun hand that the reels show, in their order, or none.
+const char* PunNameOf(TileIndex r1, TileIndex r2, TileIndex r3) {
+  const int slot = PunHandSlotOf(r1, r2, r3);
+  return slot < 0 ? nullptr : kPunHands[static_cast<std::size_t>(slot)].name;
 }
 
 }  // namespace
@@ -40,8 +27,9 @@ bool IsThreeDragons(std::array<TileIndex, 3> tiles) {
 std::vector<Form1::ResultLine> Form1::LinesOfHand() const {
   const TileIndex r1 = reel1Symbol, r2 = reel2Symbol, r3 = reel3Symbol, dora = doraTile;
   std::vector<ResultLine> lines;
+  // A pun counts only with the pair on reels 1 and 2.
   auto pairLines = [&](TileIndex p, TileIndex s, bool pun) {
-    if (const char* punName = pun ? PunOf(p, s) : nullptr) {
+    if (const char* punName = pun ? PunNameOf(r1, r2, r3) : nullptr) {
       lines.push_back({1, "(語呂役)", kNoAmount});
       lines.push_back({2, punName, 25});
     } else {
@@ -56,7 +44,7 @@ std::vector<Form1::ResultLine> Form1::LinesOfHand() const {
     if (r1 == dora || r2 == dora || r3 == dora) lines.push_back({line, "ドラ１", 2});
   };
 
-  if (r1 == r2 && r2 == r3) {
+  if (IsTriplet(r1, r2, r3)) {
     lines.push_back({1, "刻子", 10});
     const std::optional<Wind> wind = WindOf(r1);
     const bool roundWind = wind == RoundWindOfHand(handNumber);
@@ -74,18 +62,18 @@ std::vector<Form1::ResultLine> Form1::LinesOfHand() const {
     lines.push_back({1, "偶数", 2});
     singleDora(2);
   } else if (IsOddNumberTile(r1) && IsOddNumberTile(r2) && IsOddNumberTile(r3)) {
-    if (r1 == Characters7 && r2 == Characters5 && r3 == Characters3) {
+    if (const char* punName = PunNameOf(r1, r2, r3)) {
       lines.push_back({1, "(語呂役)", kNoAmount});
-      lines.push_back({2, "しちごさん", 25});
+      lines.push_back({2, punName, 25});
       singleDora(3);
     } else {
       lines.push_back({1, "奇数", 2});
       singleDora(2);
     }
-  } else if (IsRun({r1, r2, r3})) {
+  } else if (IsRun(r1, r2, r3)) {
     lines.push_back({1, "順子", 5});
     singleDora(2);
-  } else if (IsThreeDragons({r1, r2, r3})) {
+  } else if (IsThreeDragons(r1, r2, r3)) {
     lines.push_back({1, "三色", 7});
     singleDora(2);
   }
@@ -114,7 +102,7 @@ void Form1::TakeLoss() {
   if (yakumanModeOn == 0) {
     winStreak = 0;
     yakumanLevel = 0;
-    for (int k = 0; k < 8; ++k) Image27(k).visible = false;
+    HideRiichiSticks();
   } else if (++yakumanGamesPlayed == yakumanLevel) {
     yakumanGamesPlayed = 0;
     Label12.left = 320;

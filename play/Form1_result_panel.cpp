@@ -5,7 +5,7 @@
 namespace nagitama {
 
 std::array<Control*, 15> Form1::ControlsUnderResultPanel() {
-  return {&Image15(0), &Image15(1), &Label3(0), &Label3(1), &Image4, &Image5, &Image6, &Image8,
+  return {&Image15(0), &Image15(1), &Label3(0), &Label3(1), &Image4,  &Image5,  &Image6, &Image8,
           &Image11,    &Image12,    &Image13,   &Image14,   &Image17, &Image40, &Image41};
 }
 

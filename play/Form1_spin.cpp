@@ -11,6 +11,7 @@ namespace {
 using namespace Tile;
 
 // The reel tables: every entry of a table is equally likely.
+constexpr std::array<TileIndex, 14> kNormalTable{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 constexpr std::array<TileIndex, 5> kLevel3Table{Characters2, Characters4, Characters6, Characters8, Characters9};
 constexpr std::array<TileIndex, 4> kLevel4Reel1{Characters1, Characters4, Characters7, Characters9};
 constexpr std::array<TileIndex, 4> kLevel4Reel2{Characters2, Characters5, Characters8, Characters9};
@@ -60,9 +61,12 @@ void Form1::DrawDoraTile() {
 
 Form1::Reel Form1::ReelOf(int reel) {
   switch (reel) {
-    case 1: return {Image1(0), Timer1, reel1Ticks, reel1Symbol};
-    case 2: return {Image1(1), Timer2, reel2Ticks, reel2Symbol};
-    default: return {Image1(2), Timer3, reel3Ticks, reel3Symbol};
+    case 1:
+      return {Image1(0), Timer1, reel1Ticks, reel1Symbol};
+    case 2:
+      return {Image1(1), Timer2, reel2Ticks, reel2Symbol};
+    default:
+      return {Image1(2), Timer3, reel3Ticks, reel3Symbol};
   }
 }
 
@@ -81,15 +85,17 @@ void Form1::SpinReel1Tick() { SpinReelTick(1); }
 void Form1::SpinReel2Tick() { SpinReelTick(2); }
 void Form1::SpinReel3Tick() { SpinReelTick(3); }
 
+std::span<const TileIndex> Form1::ReelTable(int reel) const {
+  if (yakumanModeOn == 0) return kNormalTable;
+  if (yakumanLevel == 3) return kLevel3Table;
+  if (yakumanLevel != 4) return kHonourTable;
+  if (reel == 1) return kLevel4Reel1;
+  if (reel == 2) return kLevel4Reel2;
+  return kLevel4Reel3;
+}
+
 TileIndex Form1::DrawReelTile(int reel) {
-  if (yakumanModeOn == 0) return static_cast<TileIndex>(DrawUniform(Tile::kCount));
-  std::span<const TileIndex> table = kHonourTable;
-  if (yakumanLevel == 3) {
-    table = kLevel3Table;
-  } else if (yakumanLevel == 4) {
-    table = reel == 1 ? std::span<const TileIndex>(kLevel4Reel1)
-                      : reel == 2 ? std::span<const TileIndex>(kLevel4Reel2) : std::span<const TileIndex>(kLevel4Reel3);
-  }
+  const std::span<const TileIndex> table = ReelTable(reel);
   return table[static_cast<std::size_t>(DrawUniform(static_cast<int>(table.size())))];
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace nagitama::testing {
@@ -103,9 +104,14 @@ namespace nagitama::testing {
 void Player::PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora) {
   // Faces are drawn at every second reel tick, reels in order, the dora
   // with the first; STOP 1 is armed with the fifth face on show.
-  auto face = [](TileIndex t) { return DrawOf(t, Tile::kCount); };
-  platform.ScriptDraws({face(r1), face(r2), face(r3), face(dora)});
-  for (int round = 0; round < 4; ++round) platform.ScriptDraws({face(r1), face(r2), face(r3)});
+  auto face = [this](int reel, TileIndex tile) {
+    const auto table = game.ReelTable(reel);
+    const auto at = std::find(table.begin(), table.end(), tile);
+    EXPECT_NE(at, table.end()) << "reel " << reel << " cannot show tile " << tile;
+    return DrawOf(static_cast<int>(at - table.begin()), static_cast<int>(table.size()));
+  };
+  platform.ScriptDraws({face(1, r1), face(2, r2), face(3, r3), DrawOf(dora, Tile::kCount)});
+  for (int round = 0; round < 4; ++round) platform.ScriptDraws({face(1, r1), face(2, r2), face(3, r3)});
   Click(game.Image8);
   Wait(1000);
   Click(game.Image4);

@@ -46,9 +46,10 @@ class Player {
   // Lets time pass, running every timer tick that falls due, in order.
   void Wait(int ms);
 
-  // From the table in Idle, with the normal reel tables: START, then each
-  // STOP as soon as it is armed, and Chance! at once if a chance window
-  // opens, so that the reels stop on r1, r2, r3 with the given dora tile.
+  // From the table in Idle: START, then each STOP as soon as it is armed, and
+  // Chance! at once if a chance window opens, with the draws scripted so
+  // that the reels stop on r1, r2, r3 (which their tables must hold) with
+  // the given dora tile.
   void PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora);
 
   bool ProgramEnded() const { return platform.ended; }

@@ -1,0 +1,96 @@
+#include "cost_report.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The goals: start-up and memory within this factor of the bare window's.
+constexpr double kMostRatio = 1.2;
+// Idling counts as the bare window's while it exceeds it by no more than
+// this: 1.5 ms of CPU in a 3 s stretch, or one stray wakeup a second.
+constexpr double kIdleCpuNoisePoints = 0.05;
+constexpr double kIdleWakeupNoisePerSecond = 1.0;
+
+using Figures = std::vector<double> ProgramCosts::*;
+
+struct Spread {
+  double median, least, most;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return {median, values.front(), values.back()};
+}
+
+double Median(const ProgramCosts& program, Figures figures) { return SpreadOf(program.*figures).median; }
+
+template <class... Args>
+std::string Text(const char* format, Args... args) {
+  std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, args...)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+struct Column {
+  const char* heading;
+  Figures figures;
+  const char* spread;  // format of the median and range
+};
+
+constexpr Column kColumns[] = {
+    {"first frame ms", &ProgramCosts::firstFrameMs, "%.1f (%.1f..%.1f)"},
+    {"peak RSS MiB", &ProgramCosts::peakResidentMiB, "%.1f (%.1f..%.1f)"},
+    {"idle CPU %", &ProgramCosts::idleCpuPercent, "%.3f (%.3f..%.3f)"},
+    {"idle wakeups/s", &ProgramCosts::idleWakeupsPerSecond, "%.1f (%.1f..%.1f)"},
+};
+
+// A row of the table: a name and one cell per column.
+void PrintRow(const std::string& name, const std::vector<std::string>& cells, std::ostream& out) {
+  std::string row = Text("%-13s", name.c_str());
+  for (const std::string& cell : cells) row += Text("%-25s", cell.c_str());
+  row.erase(row.find_last_not_of(' ') + 1);
+  out << row << '\n';
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+}  // namespace
+
+void ReportCosts(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
+  std::vector<std::string> headings, counts, ratios;
+  for (const Column& column : kColumns) {
+    headings.push_back(column.heading);
+    counts.push_back(Text("median of %zu (min..max)", (game.*column.figures).size()));
+  }
+  PrintRow("", headings, out);
+  PrintRow("", counts, out);
+  for (const ProgramCosts* program : {&game, &bare}) {
+    std::vector<std::string> cells;
+    for (const Column& column : kColumns) {
+      const Spread s = SpreadOf(program->*column.figures);
+      cells.push_back(Text(column.spread, s.median, s.least, s.most));
+    }
+    PrintRow(program->name, cells, out);
+  }
+
+  const double startUp = Median(game, &ProgramCosts::firstFrameMs) / Median(bare, &ProgramCosts::firstFrameMs);
+  const double memory = Median(game, &ProgramCosts::peakResidentMiB) / Median(bare, &ProgramCosts::peakResidentMiB);
+  const double cpu = Median(game, &ProgramCosts::idleCpuPercent) - Median(bare, &ProgramCosts::idleCpuPercent);
+  const double wakeups =
+      Median(game, &ProgramCosts::idleWakeupsPerSecond) - Median(bare, &ProgramCosts::idleWakeupsPerSecond);
+  PrintRow("game/bare",
+           {Text("%.2fx", startUp), Text("%.2fx", memory), Text("%+.3f points", cpu), Text("%+.1f", wakeups)}, out);
+  out << '\n';
+
+  out << Text("start-up within %.1fx of the bare window: %s (%.2fx)\n", kMostRatio, Verdict(startUp <= kMostRatio),
+              startUp);
+  out << Text("peak memory within %.1fx of the bare window: %s (%.2fx)\n", kMostRatio, Verdict(memory <= kMostRatio),
+              memory);
+  out << Text("idle CPU indistinguishable from the bare window: %s (%+.3f points, %+.1f wakeups/s; "
+              "noise allowed: %.3f points, %.1f wakeups/s)\n",
+              Verdict(cpu <= kIdleCpuNoisePoints && wakeups <= kIdleWakeupNoisePerSecond), cpu, wakeups,
+              kIdleCpuNoisePoints, kIdleWakeupNoisePerSecond);
+}

@@ -1,0 +1,128 @@
+#include "measured_run.h"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "child_process.h"
+#include "process_readings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The probe stamps frames on CLOCK_MONOTONIC, so the runs are timed on it too.
+std::int64_t MonotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+void SleepUntil(std::int64_t ns) {
+  const timespec t{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+  }
+}
+
+std::int64_t NsOf(std::chrono::milliseconds ms) { return std::chrono::nanoseconds(ms).count(); }
+
+// Each run starts in an empty folder of its own: nothing that an earlier run
+// left there changes what the program does, and nothing is left behind.
+struct ScratchFolder {
+  fs::path path;
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "window_cost.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+std::string Describe(int status) {
+  std::ostringstream text;
+  if (WIFEXITED(status)) text << "with status " << WEXITSTATUS(status);
+  else if (WIFSIGNALED(status)) text << "by signal " << WTERMSIG(status);
+  return text.str();
+}
+
+// A program started with the probe and waited for until its first frame.
+class ShownProgram {
+ public:
+  ShownProgram(const std::vector<std::string>& command, const RunPlan& plan)
+      : name_(fs::path(command.at(0)).filename().string()),
+        stamp_(scratch_.path / "first_frame"),
+        spawned_(MonotonicNs()),
+        process_(command,
+                 {"DISPLAY=" + plan.display, "SDL_VIDEODRIVER=x11", "LD_PRELOAD=" + plan.probe,
+                  "FIRST_FRAME_FILE=" + stamp_.string()},
+                 scratch_.path.string()),
+        firstFrame_(WaitForStamp(spawned_ + NsOf(plan.idleFrom))) {}
+
+  double FirstFrameMs() const { return static_cast<double>(firstFrame_ - spawned_) / 1e6; }
+  std::int64_t Spawned() const { return spawned_; }
+  pid_t Pid() const { return process_.Pid(); }
+
+  void EndCleanly() {
+    if (process_.HasEnded()) throw std::runtime_error(name_ + " ended by itself");
+    const int status = process_.End();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error(name_ + " ended " + Describe(status) + " when asked to quit");
+    }
+  }
+
+ private:
+  std::int64_t WaitForStamp(std::int64_t deadline) {
+    for (;;) {
+      std::ifstream in(stamp_);
+      std::string line;
+      // The probe writes the whole line at once; a line without its end is not there yet.
+      if (std::getline(in, line) && !in.eof()) return std::stoll(line);
+      if (process_.HasEnded()) throw std::runtime_error(name_ + " ended before its first frame");
+      if (MonotonicNs() > deadline) throw std::runtime_error(name_ + " showed no frame in time");
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  std::string name_;
+  ScratchFolder scratch_;
+  fs::path stamp_;
+  std::int64_t spawned_;
+  ChildProcess process_;
+  std::int64_t firstFrame_;
+};
+
+}  // namespace
+
+double MeasureFirstFrameMs(const std::vector<std::string>& command, const RunPlan& plan) {
+  ShownProgram program(command, plan);
+  program.EndCleanly();
+  return program.FirstFrameMs();
+}
+
+IdleFigures MeasureIdle(const std::vector<std::string>& command, const RunPlan& plan) {
+  ShownProgram program(command, plan);
+  SleepUntil(program.Spawned() + NsOf(plan.idleFrom));
+  const std::int64_t cpuBefore = CpuTimeNs(program.Pid());
+  const std::int64_t switchesBefore = ContextSwitches(program.Pid());
+  const std::int64_t began = MonotonicNs();
+  SleepUntil(began + NsOf(plan.idleFor));
+  const std::int64_t cpuAfter = CpuTimeNs(program.Pid());
+  const std::int64_t switchesAfter = ContextSwitches(program.Pid());
+  const double seconds = static_cast<double>(MonotonicNs() - began) / 1e9;
+  const std::int64_t peak = PeakResidentBytes(program.Pid());
+  program.EndCleanly();
+  return IdleFigures{
+      .peakResidentMiB = static_cast<double>(peak) / (1024.0 * 1024.0),
+      .cpuPercent = static_cast<double>(cpuAfter - cpuBefore) / 1e9 / seconds * 100.0,
+      .wakeupsPerSecond = static_cast<double>(switchesAfter - switchesBefore) / seconds,
+  };
+}

@@ -1,0 +1,22 @@
+// The pun-hand list records the first find of each pun hand.
+#include "app/Form1.h"
+#include "records/PunHands.h"
+
+namespace nagitama {
+
+void Form1::AwardPunHand(int slot) {
+  const PunHand& pun = kPunHands[static_cast<std::size_t>(slot)];
+  const double flags = ReadCaptionNumber(Label11.caption);
+  if (HasDigitFlag(static_cast<long>(flags), pun.digit)) {
+    gamePhase = GamePhase::Idle;
+    return;
+  }
+  gamePhase = GamePhase::PunListShown;
+  Picture4.top = 0;
+  Picture4.left = 0;
+  Label11.caption = WriteCaptionNumber(flags + static_cast<double>(pun.digit));
+  Label8(slot).caption = pun.name;
+  Image35(slot).picture = Image39(pun.picture).picture;
+}
+
+}  // namespace nagitama
