@@ -202,6 +202,21 @@ class Form1 {
   void EndByPayoutLimit();
   static constexpr double kPayoutLimit = 99999999;
 
+  // --- Hands, winds, game over and continue (play/) -------------------------
+  void ShowHandChangeTick();
+  void ShowGameOverPanel();
+  void SelectYes();
+  void SelectNo();
+  void ContinueGame();
+  void DeclineContinue();
+
+  // --- Bet and coins (play/) ------------------------------------------------
+  enum class Coin { One, Ten, Hundred, All };
+  void PointAtCoin(Coin coin);
+  void ChangeBet(Coin coin, int button);
+  void RaiseBet(Coin coin);
+  void LowerBet(Coin coin);
+
   // --- Collections and records (records/) -----------------------------------
   // Records the paid reels on the hand-chance board or the pun-hand list, and
   // sets what the game waits for next.

@@ -1,4 +1,6 @@
 // Which handler each control event and each timer tick runs.
+#include <utility>
+
 #include "app/Form1.h"
 
 namespace nagitama {
@@ -14,6 +16,16 @@ void Form1::ConnectEvents() {
   Image6.Click = [this] { StopReel3(); };
   Image16.Click = [this] { EndChanceWindow(); };
   Image23.Click = [this] { AcceptResult(); };
+  Image24.MouseMove = [this] { SelectYes(); };
+  Image25.MouseMove = [this] { SelectNo(); };
+  Image24.Click = [this] { ContinueGame(); };
+  Image25.Click = [this] { DeclineContinue(); };
+  const std::pair<Image*, Coin> coins[] = {
+      {&Image14, Coin::All}, {&Image11, Coin::Hundred}, {&Image12, Coin::Ten}, {&Image13, Coin::One}};
+  for (const auto& [image, coin] : coins) {
+    image->MouseMove = [this, coin] { PointAtCoin(coin); };
+    image->MouseDown = [this, coin](int button) { ChangeBet(coin, button); };
+  }
 
   Timer1.Tick = [this] { SpinReel1Tick(); };
   Timer2.Tick = [this] { SpinReel2Tick(); };
@@ -21,7 +33,9 @@ void Form1::ConnectEvents() {
   Timer4.Tick = [this] { ArmStop1(); };
   Timer5.Tick = [this] { ExpireChanceWindow(); };
   Timer6.Tick = [this] { DrawDoraTile(); };
+  Timer7.Tick = [this] { ShowHandChangeTick(); };
   Timer8.Tick = [this] { SettleWin(); };
+  Timer9.Tick = [this] { ShowGameOverPanel(); };
   Timer10.Tick = [this] { EndByPayoutLimit(); };
   Timer11.Tick = [this] { SlideInTitleTiles(); };
   Timer12.Tick = [this] { DropTitleNumeral(); };
