@@ -123,6 +123,10 @@ class TextBox : public Control {
   int height = 0;
 
   void Insert(const std::string& utf8);
+  void Clear() {
+    text.clear();
+    caret = 0;
+  }
   // Caret and deletion keys; other keys leave the box as it is.
   void Edit(int keyCode);
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -226,10 +227,54 @@ class Form1 {
   void EnterHandRecord(int row, int award);
   void EnterHighScore();
   void AwardPunHand(int slot);
+  void ConfirmHandChanceBoard();
+  void ConfirmPunHandPage();
+  void ConfirmHighScorePage();
+  void ConfirmHandRecordPage();
+  void ClearCompletedBoardRows();
 
-  // --- Keyboard and Quit (input/) -------------------------------------------
+  // --- Data files (records/) ------------------------------------------------
+  // Start-up's last step: the halls and the pun-hand list from their files,
+  // with the found hidden rows shown and the found pun hands' pictures.
+  void ReadDataFiles();
+  void WriteHighScoreFile();
+  // yakuman.nmx, then kakusi.nmx.
+  void WriteHandRecordFiles();
+  void WritePunHandFile();
+
+  // --- Menu (input/) -------------------------------------------------------
+  void OpenMenu();
+  void HighlightMenuItem(int item);
+  void DrawMenuCursor();
+  void OpenHighScorePage();
+  void OpenHandRecordPage();
+  void OpenPunHandPage();
+  void OpenHandChanceBoard();
+  void CloseMenu();
+
+  // --- Keyboard, button looks and Quit (input/) -----------------------------
   void DispatchKeyDown(int keyCode);
   void DispatchKeyUp(int keyCode);
+  void ShowStartPressed();
+  void ShowStop1Pressed();
+  void ShowStop2Pressed();
+  void ShowStop3Pressed();
+  void ShowChancePressed();
+  void ShowResultOkPressed();
+  void ShowResultOkLit();
+  void ShowBoardOkPressed();
+  void ShowPunHandOkPressed();
+  void ShowHighScoreOkPressed();
+  void ShowHandRecordOkPressed();
+  void ShowYesPressed();
+  void ShowNoPressed();
+  void ShowMenuButtonPressed();
+  void ShowQuitPressed();
+  void ShowMenuItem1Pressed();
+  void ShowMenuItem2Pressed();
+  void ShowMenuItem3Pressed();
+  void ShowMenuItem4Pressed();
+  void ShowMenuItem5Pressed();
   void QuitGame();
 
   // --- Timed waits and random draws (app/) ----------------------------------
@@ -297,6 +342,12 @@ class Form1 {
   void SlideResultPanelOut();
   void HideRiichiSticks();
   void ShowHandChanceBoard();
+  // The fourteen table controls that the open menu hides, in their order.
+  std::array<Control*, 14> ControlsUnderMenu();
+  std::array<Image*, 5> MenuItems();
+  void OpenMenuPage(int item, PictureBox& page);
+  // Copies `look` into `button` only in the phases where its press acts.
+  void ShowPressedLook(Image& button, const Image& look, std::initializer_list<GamePhase> phases);
   void FillBoardGroup(int firstSlot, TileIndex a, TileIndex b, TileIndex c);
 
   std::deque<Picture> pictures_;  // a deque keeps every picture at its address

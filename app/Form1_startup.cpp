@@ -14,6 +14,7 @@ void Form1::InitializeGame() {
   Picture8.top = 0;
   Picture8.left = 0;
   gamePhase = GamePhase::Title;
+  ReadDataFiles();
 }
 
 void Form1::ParkTitleScreen() {

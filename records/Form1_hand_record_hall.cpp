@@ -26,4 +26,71 @@ void Form1::EnterHandRecord(int row, int award) {
   Label3(1).caption = WriteCaptionNumber(bet * award + ReadCaptionNumber(Label3(1).caption));
 }
 
+// The first OK takes the typed name, the second clears the completed board
+// rows, saves the hall and goes on, or stops the game at the payout limit;
+// opened from the menu, OK only closes the hall.
+void Form1::ConfirmHandRecordPage() {
+  Image38.picture = Image45.picture;
+  if (gamePhase == GamePhase::HandRecordEntry) {
+    // The name box lies on the row being named; a place off the rows names 八連荘's.
+    const int offset = Text2.top - 40;
+    const int row = offset % 24 == 0 && offset >= 0 && offset < 8 * 24 ? offset / 24 : 5;
+    Label9(18 + row).caption = Text2.text;
+    Text2.visible = false;
+    Text2.Clear();
+    gamePhase = GamePhase::HandRecordNamed;
+    return;
+  }
+  if (gamePhase == GamePhase::Busy) {
+    Picture6.left = 696;
+    menuPageOpen = 0;
+    return;
+  }
+  Picture6.left = 368;
+  gamePhase = GamePhase::Idle;
+  for (int row = 0; row < 8; ++row) {
+    for (Label* cell : {&Label7(kRowTitleLabels[row]), &Label9(18 + row), &Label9(26 + row)}) {
+      cell->foreColor = Colors::White;
+    }
+  }
+  ClearCompletedBoardRows();
+  WriteHandRecordFiles();
+  if (ReadCaptionNumber(Label3(1).caption) >= kPayoutLimit) {
+    Label3(1).caption = WriteCaptionNumber(kPayoutLimit);
+    Label12.left = 72;
+    Label12.top = 8;
+    Label12.caption = "打 ち 止 め ！";
+    StampStartTime();
+    Timer10.SetEnabled(true);
+    gamePhase = GamePhase::PayoutLimitWait;
+  }
+}
+
+// Empties the row just awarded together with the rows that share its triplets.
+void Form1::ClearCompletedBoardRows() {
+  auto faceDown = [this](int first, int last) {
+    for (int slot = first; slot <= last; ++slot) Image32(slot).picture = Image34(14).picture;
+  };
+  auto clearTriplets = [this] {
+    tripletCount = honourTripletCount = tripletSymbol1 = tripletSymbol2 = tripletSymbol3 = 0;
+  };
+  if ((tripletCount == 3 || honourTripletCount == 3) && dragonTripletFlags != 111) {
+    clearTriplets();
+    faceDown(36, 44);
+    faceDown(18, 26);
+  } else if (dragonTripletFlags == 111) {
+    clearTriplets();
+    dragonTripletFlags = 0;
+    faceDown(0, 8);
+    faceDown(36, 44);
+    faceDown(18, 26);
+  } else if (straightRunFlags == 111) {
+    straightRunFlags = 0;
+    faceDown(9, 17);
+  } else if (dragonSetCount == 3) {
+    dragonSetCount = 0;
+    faceDown(27, 35);
+  }
+}
+
 }  // namespace nagitama

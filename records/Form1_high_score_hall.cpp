@@ -29,3 +29,31 @@ void Form1::EnterHighScore() {
 }
 
 }  // namespace nagitama
+
+namespace nagitama {
+
+// The first OK takes the typed name, the second saves the hall and shows the
+// game-over panel; opened from the menu, OK only closes the hall.
+void Form1::ConfirmHighScorePage() {
+  Image37.picture = Image45.picture;
+  if (gamePhase == GamePhase::HighScoreEntry) {
+    // The name box lies on the row being named; a place off the rows names the last.
+    const int offset = Text1.top - 64;
+    const int row = offset % 32 == 0 && offset >= 0 && offset < 4 * 32 ? offset / 32 : 4;
+    Label9(row).caption = Text1.text;
+    Text1.visible = false;
+    gamePhase = GamePhase::HighScoreNamed;
+    Text1.Clear();
+  } else if (gamePhase == GamePhase::Busy) {
+    Picture5.left = 696;
+    menuPageOpen = 0;
+  } else {
+    Picture5.left = 368;
+    Picture2.top = 8;
+    gamePhase = GamePhase::GameOver;
+    for (int cell = 0; cell <= 14; ++cell) Label9(cell).foreColor = Colors::White;
+    WriteHighScoreFile();
+  }
+}
+
+}  // namespace nagitama

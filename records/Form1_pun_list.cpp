@@ -20,3 +20,21 @@ void Form1::AwardPunHand(int slot) {
 }
 
 }  // namespace nagitama
+
+namespace nagitama {
+
+void Form1::ConfirmPunHandPage() {
+  if (gamePhase == GamePhase::PunListShown) {
+    Image36.picture = Image45.picture;
+    gamePhase = GamePhase::Idle;
+    Picture4.left = 408;
+    Picture4.top = 240;
+    WritePunHandFile();
+  } else if (gamePhase == GamePhase::Busy) {
+    Image36.picture = Image45.picture;
+    Picture4.left = 696;
+    menuPageOpen = 0;
+  }
+}
+
+}  // namespace nagitama

@@ -1,0 +1,52 @@
+#include "records/RecordLine.h"
+
+namespace nagitama {
+namespace {
+
+constexpr char kQuote = '"';
+constexpr std::string_view kQuoteStandIn = "＂";
+
+// Passes over `c` if the text goes on with it.
+bool PassOver(std::string_view line, std::size_t& at, char c) {
+  if (!line.substr(at).starts_with(c)) return false;
+  ++at;
+  return true;
+}
+
+}  // namespace
+
+std::string WriteRecordLine(std::span<const std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) {
+    if (!line.empty()) line += ',';
+    line += kQuote;
+    for (const char c : field) {
+      if (c == kQuote) {
+        line += kQuoteStandIn;
+      } else {
+        line += c;
+      }
+    }
+    line += kQuote;
+  }
+  return line + "\r\n";
+}
+
+std::optional<std::vector<std::string>> ReadRecordLine(std::string_view text, std::size_t count) {
+  // A field never runs on past its line: a line break inside it leaves the
+  // field without its closing quote.
+  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  while (fields.size() < count) {
+    if (!fields.empty() && !PassOver(line, at, ',')) return std::nullopt;
+    if (!PassOver(line, at, kQuote)) return std::nullopt;
+    const std::size_t end = line.find(kQuote, at);
+    if (end == std::string_view::npos) return std::nullopt;
+    fields.emplace_back(line.substr(at, end - at));
+    at = end + 1;
+  }
+  return fields;
+}
+
+}  // namespace nagitama
