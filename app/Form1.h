@@ -201,6 +201,9 @@ class Form1 {
   // --- Settlement, yakuman mode and payout limit (play/) --------------------
   void SettleWin();
   void EndByPayoutLimit();
+  // Caps the credits at the payout limit, shows its banner and starts the
+  // two-second wait before the high-score entry.
+  void StopAtPayoutLimit();
   static constexpr double kPayoutLimit = 99999999;
 
   // --- Hands, winds, game over and continue (play/) -------------------------

@@ -13,10 +13,14 @@ struct CoinRule {
 
 CoinRule RuleOf(Form1::Coin coin) {
   switch (coin) {
-    case Form1::Coin::One: return {202, 1};
-    case Form1::Coin::Ten: return {170, 10};
-    case Form1::Coin::Hundred: return {138, 100};
-    case Form1::Coin::All: return {106, 0};
+    case Form1::Coin::One:
+      return {202, 1};
+    case Form1::Coin::Ten:
+      return {170, 10};
+    case Form1::Coin::Hundred:
+      return {138, 100};
+    case Form1::Coin::All:
+      return {106, 0};
   }
   return {202, 1};
 }

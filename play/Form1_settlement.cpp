@@ -13,12 +13,7 @@ void Form1::SettleWin() {
   const bool eastTripletOfEastDora =
       IsTriplet(reel1Symbol, reel2Symbol, reel3Symbol) && reel1Symbol == Tile::EastWind && doraTile == Tile::EastWind;
   if (ReadCaptionNumber(Label3(1).caption) >= kPayoutLimit) {
-    Label3(1).caption = WriteCaptionNumber(kPayoutLimit);
-    Label12.left = 72;
-    Label12.top = 8;
-    Label12.caption = "打 ち 止 め ！";
-    StampStartTime();
-    Timer10.SetEnabled(true);
+    StopAtPayoutLimit();
   } else if (winStreak == 8) {
     EnterHandRecord(5, 500);  // 八連荘
     winStreak = 0;
@@ -76,6 +71,15 @@ void Form1::SlideResultPanelOut() {
 
 void Form1::HideRiichiSticks() {
   for (int k = 0; k < 8; ++k) Image27(k).visible = false;
+}
+
+void Form1::StopAtPayoutLimit() {
+  Label3(1).caption = WriteCaptionNumber(kPayoutLimit);
+  Label12.left = 72;
+  Label12.top = 8;
+  Label12.caption = "打 ち 止 め ！";
+  StampStartTime();
+  Timer10.SetEnabled(true);
 }
 
 void Form1::EndByPayoutLimit() {

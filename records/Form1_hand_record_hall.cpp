@@ -56,12 +56,7 @@ void Form1::ConfirmHandRecordPage() {
   ClearCompletedBoardRows();
   WriteHandRecordFiles();
   if (ReadCaptionNumber(Label3(1).caption) >= kPayoutLimit) {
-    Label3(1).caption = WriteCaptionNumber(kPayoutLimit);
-    Label12.left = 72;
-    Label12.top = 8;
-    Label12.caption = "打 ち 止 め ！";
-    StampStartTime();
-    Timer10.SetEnabled(true);
+    StopAtPayoutLimit();
     gamePhase = GamePhase::PayoutLimitWait;
   }
 }

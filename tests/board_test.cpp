@@ -11,10 +11,7 @@ using namespace Tile;
 
 class Board : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
-  }
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   // Settles a paid result on these reels, as the settlement's last ending does.
   void Record(TileIndex d, TileIndex e, TileIndex f) {
     game.reel1Symbol = d;

@@ -8,8 +8,7 @@ namespace {
 class ButtonLooks : public ::testing::Test {
  protected:
   void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
+    player.LeaveTitleForTheTable();
     player.platform.drawWhenUnscripted = 0.0;
   }
   Player player;

@@ -9,10 +9,7 @@ using namespace Tile;
 
 class Hands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
-  }
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   void Lose() { player.PlaySpin(Characters2, Characters4, Characters9, SouthWind); }
   Player player;
   Form1& game = player.game;
@@ -55,8 +52,7 @@ TEST_F(Hands, ALossInTheModeNeitherAdvancesTheHandNorBlinks) {
 TEST_F(Hands, AfterTheEighthHandATotalAsHighAsTheFifthScoreEntersTheHall) {
   for (const char* credits : {"50", "49"}) {
     Player p;
-    p.Click(p.game.Picture8);
-    p.Wait(4000);
+    p.LeaveTitleForTheTable();
     p.game.handNumber = 7;
     p.game.plateBlinkTicks = 0;
     p.game.Label3(1).caption = credits;

@@ -25,10 +25,7 @@ Lines ShownLines(const Form1& g) {
 
 class Judge : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
-  }
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   // Judges three stopped tiles with a dora tile, as reel 3's stop does.
   void JudgeTiles(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora, HandNumber hand = 0) {
     game.reel1Symbol = r1;

@@ -7,10 +7,7 @@ namespace {
 
 class Menu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
-  }
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   int Highlighted() const {
     const Image* items[] = {&game.Image49, &game.Image50, &game.Image51, &game.Image52, &game.Image53};
     int highlighted = 0;

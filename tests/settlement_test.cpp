@@ -9,10 +9,7 @@ using namespace Tile;
 
 class Settlement : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
-  }
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   // Plays a winning spin, accepts it and waits for the settlement.
   void WinWith(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora = SouthWind) {
     player.PlaySpin(r1, r2, r3, dora);
@@ -132,8 +129,7 @@ TEST_F(Settlement, AnEastTripletWithTheEastDoraInHandThreeFindsItsHiddenRow) {
   } flags[] = {{"0", "10"}, {"1", "11"}, {"10", "10"}, {"11", "11"}};
   for (const auto& f : flags) {
     Player p;
-    p.Click(p.game.Picture8);
-    p.Wait(4000);
+    p.LeaveTitleForTheTable();
     p.game.handNumber = 3;
     p.game.Label10.caption = f.before;
     p.PlaySpin(EastWind, EastWind, EastWind, EastWind);

@@ -9,10 +9,7 @@ namespace {
 
 class Spin : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);  // leave the title
-    player.Wait(4000);            // and let its steps run out
-  }
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   Player player;
   Form1& game = player.game;
 };

@@ -9,17 +9,9 @@ using namespace Tile;
 
 class Stops : public ::testing::Test {
  protected:
-  void SetUp() override {
-    player.Click(game.Picture8);
-    player.Wait(4000);
-  }
-  // START with the reels showing these faces when STOP 1 is armed.
+  void SetUp() override { player.LeaveTitleForTheTable(); }
   void SpinShowing(TileIndex r1, TileIndex r2, TileIndex r3) {
-    auto face = [](TileIndex t) { return DrawOf(t, kCount); };
-    player.platform.ScriptDraws({face(r1), face(r2), face(r3), face(SouthWind)});
-    for (int round = 0; round < 4; ++round) player.platform.ScriptDraws({face(r1), face(r2), face(r3)});
-    player.Click(game.Image8);
-    player.Wait(1000);
+    player.StartSpinShowing(r1, r2, r3, SouthWind);
     ASSERT_EQ(game.gamePhase, GamePhase::Stop1Armed);
   }
   Player player;
@@ -146,12 +138,7 @@ TEST_F(Stops, WithoutChanceTheWindowClosesAtTheFirstTickThreeWholeSecondsOn) {
 TEST_F(Stops, InTheModeAPairReachesNothingAndStop3StopsAtOnce) {
   game.yakumanModeOn = 1;
   game.yakumanLevel = 5;
-  auto face = [](TileIndex t) { return DrawOf(t - WhiteDragon, 5); };
-  player.platform.ScriptDraws({face(EastWind), face(EastWind), face(RedDragon), DrawOf(0, kCount)});
-  for (int round = 0; round < 4; ++round)
-    player.platform.ScriptDraws({face(EastWind), face(EastWind), face(RedDragon)});
-  player.Click(game.Image8);
-  player.Wait(1000);
+  SpinShowing(EastWind, EastWind, RedDragon);
   player.Click(game.Image4);
   player.Click(game.Image5);
   EXPECT_EQ(game.Label2.left, 320);

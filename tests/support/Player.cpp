@@ -88,6 +88,11 @@ void Player::Type(const std::string& ascii) {
   }
 }
 
+void Player::LeaveTitleForTheTable() {
+  Click(game.Picture8);
+  Wait(4000);
+}
+
 void Player::Wait(int ms) {
   const std::int64_t end = platform.Milliseconds() + ms;
   for (auto due = game.timers.NextDue(); due && *due <= end && !platform.ended; due = game.timers.NextDue()) {
@@ -101,7 +106,7 @@ void Player::Wait(int ms) {
 
 namespace nagitama::testing {
 
-void Player::PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora) {
+void Player::StartSpinShowing(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora) {
   // Faces are drawn at every second reel tick, reels in order, the dora
   // with the first; STOP 1 is armed with the fifth face on show.
   auto face = [this](int reel, TileIndex tile) {
@@ -114,6 +119,10 @@ void Player::PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora) 
   for (int round = 0; round < 4; ++round) platform.ScriptDraws({face(1, r1), face(2, r2), face(3, r3)});
   Click(game.Image8);
   Wait(1000);
+}
+
+void Player::PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora) {
+  StartSpinShowing(r1, r2, r3, dora);
   Click(game.Image4);
   Click(game.Image5);
   Click(game.Image6);

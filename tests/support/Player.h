@@ -46,10 +46,16 @@ class Player {
   // Lets time pass, running every timer tick that falls due, in order.
   void Wait(int ms);
 
-  // From the table in Idle: START, then each STOP as soon as it is armed, and
-  // Chance! at once if a chance window opens, with the draws scripted so
-  // that the reels stop on r1, r2, r3 (which their tables must hold) with
-  // the given dora tile.
+  // Leaves the title and waits until its pending steps have run out, so
+  // that none of them restamps a wait of the play that follows.
+  void LeaveTitleForTheTable();
+
+  // From the table in Idle: START with the draws scripted so that the reels
+  // show r1, r2, r3 (which their tables must hold) and the dora tile when
+  // STOP 1 is armed, one second later.
+  void StartSpinShowing(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora);
+  // The same, then each STOP as soon as it is armed, and Chance! at once if
+  // a chance window opens, so that the reels stop on r1, r2, r3.
   void PlaySpin(TileIndex r1, TileIndex r2, TileIndex r3, TileIndex dora);
 
   bool ProgramEnded() const { return platform.ended; }
