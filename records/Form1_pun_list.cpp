@@ -1,4 +1,6 @@
 // The pun-hand list records the first find of each pun hand.
+#include <cmath>
+
 #include "app/Form1.h"
 #include "records/PunHands.h"
 
@@ -6,8 +8,10 @@ namespace nagitama {
 
 void Form1::AwardPunHand(int slot) {
   const PunHand& pun = kPunHands[static_cast<std::size_t>(slot)];
+  // Read as a number, as a damaged file may hold any text: a digit counts as
+  // set when it is 1 in the number's whole part.
   const double flags = ReadCaptionNumber(Label11.caption);
-  if (HasDigitFlag(static_cast<long>(flags), pun.digit)) {
+  if (std::fmod(std::floor(flags / static_cast<double>(pun.digit)), 10.0) == 1.0) {
     gamePhase = GamePhase::Idle;
     return;
   }

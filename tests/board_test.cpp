@@ -144,6 +144,18 @@ TEST_F(Board, APunHandIsListedOnceAndItsOkSavesTheList) {
   EXPECT_EQ(game.Label11.caption, "10100");
 }
 
+TEST_F(Board, PunFlagsFromADamagedFileAreReadAsANumber) {
+  const struct {
+    const char* flags;
+    bool listed;
+  } cases[] = {{"abc", false}, {"11", true}, {"12", false}, {"1.9", true}, {"123456789012345678901234567890", false}};
+  for (const auto& c : cases) {
+    game.Label11.caption = c.flags;
+    Record(Characters1, Characters1, WhiteDragon);  // the units digit
+    EXPECT_EQ(game.gamePhase, c.listed ? GamePhase::Idle : GamePhase::PunListShown) << c.flags;
+  }
+}
+
 class Halls : public Board {};
 
 TEST_F(Halls, AHighScoreTakesItsRowTheNameAndIsSavedAtTheSecondOk) {
