@@ -64,6 +64,19 @@ const View kViews[] = {
     {"pun_hand_list", [](Player& p) { ShowPage(p, p.game.Picture4); }},
     {"high_score_hall", [](Player& p) { ShowPage(p, p.game.Picture5); }},
     {"hand_record_hall", [](Player& p) { ShowPage(p, p.game.Picture6); }},
+    {"high_score_entry",
+     [](Player& p) {
+       LeaveTitle(p);
+       p.game.Label3(1).caption = "160";
+       p.game.EnterHighScore();
+       p.Type("Nagi");
+     }},
+    {"payout_limit",
+     [](Player& p) {
+       LeaveTitle(p);
+       p.game.Label3(1).caption = "100000000";
+       p.game.StopAtPayoutLimit();
+     }},
     {"menu",
      [](Player& p) {
        LeaveTitle(p);
