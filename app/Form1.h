@@ -313,10 +313,9 @@ class Form1 {
   void ConnectEvents();
   void ParkTitleScreen();
 
-  // What one reel is made of: its window, spin timer, tick counter and tile.
+  // What one reel is made of: its window, tick counter and tile.
   struct Reel {
     Image& window;
-    Timer& timer;
     std::int16_t& ticks;
     TileIndex& symbol;
   };

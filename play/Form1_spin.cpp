@@ -62,11 +62,11 @@ void Form1::DrawDoraTile() {
 Form1::Reel Form1::ReelOf(int reel) {
   switch (reel) {
     case 1:
-      return {Image1(0), Timer1, reel1Ticks, reel1Symbol};
+      return {Image1(0), reel1Ticks, reel1Symbol};
     case 2:
-      return {Image1(1), Timer2, reel2Ticks, reel2Symbol};
+      return {Image1(1), reel2Ticks, reel2Symbol};
     default:
-      return {Image1(2), Timer3, reel3Ticks, reel3Symbol};
+      return {Image1(2), reel3Ticks, reel3Symbol};
   }
 }
 
