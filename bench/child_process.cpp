@@ -67,16 +67,25 @@ bool ChildProcess::HasEnded() {
   return reaped_;
 }
 
-int ChildProcess::End() {
-  if (!HasEnded()) kill(pid_, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + kGrace;
+bool ChildProcess::EndsWithin(std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!HasEnded() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  if (!HasEnded()) {
+  return HasEnded();
+}
+
+int ChildProcess::End() {
+  if (!HasEnded()) kill(pid_, SIGTERM);
+  if (!EndsWithin(kGrace)) {
     kill(pid_, SIGKILL);
     waitpid(pid_, &status_, 0);
     reaped_ = true;
   }
   return status_;
+}
+
+int ChildProcess::Await(std::chrono::milliseconds patience) {
+  EndsWithin(patience);
+  return End();
 }

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,12 @@ class ChildProcess {
   // Asks it to end with SIGTERM, kills it if it is still there a few
   // seconds later, and returns its wait status.
   int End();
+  // Gives it `patience` to end by itself before End.
+  int Await(std::chrono::milliseconds patience);
 
  private:
+  bool EndsWithin(std::chrono::milliseconds patience);
+
   pid_t pid_ = -1;
   bool reaped_ = false;
   int status_ = 0;

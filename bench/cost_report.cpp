@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -47,6 +49,12 @@ constexpr Column kColumns[] = {
     {"idle wakeups/s", &ProgramCosts::idleWakeupsPerSecond, "%.1f (%.1f..%.1f)"},
 };
 
+constexpr Column kSpinColumns[] = {
+    {"spin peak RSS MiB", &ProgramCosts::spinPeakResidentMiB, "%.1f (%.1f..%.1f)"},
+    {"spin CPU %", &ProgramCosts::spinCpuPercent, "%.3f (%.3f..%.3f)"},
+    {"spin wakeups/s", &ProgramCosts::spinWakeupsPerSecond, "%.1f (%.1f..%.1f)"},
+};
+
 // A row of the table: a name and one cell per column.
 void PrintRow(const std::string& name, const std::vector<std::string>& cells, std::ostream& out) {
   std::string row = Text("%-13s", name.c_str());
@@ -55,27 +63,31 @@ void PrintRow(const std::string& name, const std::vector<std::string>& cells, st
   out << row << '\n';
 }
 
-const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
-
-}  // namespace
-
-void ReportCosts(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
-  std::vector<std::string> headings, counts, ratios;
-  for (const Column& column : kColumns) {
+// The headings, then a row of medians and ranges per program; every program
+// has as many runs as the first.
+void PrintTable(std::span<const Column> columns, std::initializer_list<const ProgramCosts*> programs,
+                std::ostream& out) {
+  std::vector<std::string> headings, counts;
+  for (const Column& column : columns) {
     headings.push_back(column.heading);
-    counts.push_back(Text("median of %zu (min..max)", (game.*column.figures).size()));
+    counts.push_back(Text("median of %zu (min..max)", ((*programs.begin())->*column.figures).size()));
   }
   PrintRow("", headings, out);
   PrintRow("", counts, out);
-  for (const ProgramCosts* program : {&game, &bare}) {
+  for (const ProgramCosts* program : programs) {
     std::vector<std::string> cells;
-    for (const Column& column : kColumns) {
+    for (const Column& column : columns) {
       const Spread s = SpreadOf(program->*column.figures);
       cells.push_back(Text(column.spread, s.median, s.least, s.most));
     }
     PrintRow(program->name, cells, out);
   }
+}
 
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+void ReportAgainstBare(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
+  PrintTable(kColumns, {&game, &bare}, out);
   const double startUp = Median(game, &ProgramCosts::firstFrameMs) / Median(bare, &ProgramCosts::firstFrameMs);
   const double memory = Median(game, &ProgramCosts::peakResidentMiB) / Median(bare, &ProgramCosts::peakResidentMiB);
   const double cpu = Median(game, &ProgramCosts::idleCpuPercent) - Median(bare, &ProgramCosts::idleCpuPercent);
@@ -89,8 +101,31 @@ void ReportCosts(const ProgramCosts& game, const ProgramCosts& bare, std::ostrea
               startUp);
   out << Text("peak memory within %.1fx of the bare window: %s (%.2fx)\n", kMostRatio, Verdict(memory <= kMostRatio),
               memory);
-  out << Text("idle CPU indistinguishable from the bare window: %s (%+.3f points, %+.1f wakeups/s; "
-              "noise allowed: %.3f points, %.1f wakeups/s)\n",
-              Verdict(cpu <= kIdleCpuNoisePoints && wakeups <= kIdleWakeupNoisePerSecond), cpu, wakeups,
-              kIdleCpuNoisePoints, kIdleWakeupNoisePerSecond);
+  out << Text(
+      "idle CPU indistinguishable from the bare window: %s (%+.3f points, %+.1f wakeups/s; "
+      "noise allowed: %.3f points, %.1f wakeups/s)\n",
+      Verdict(cpu <= kIdleCpuNoisePoints && wakeups <= kIdleWakeupNoisePerSecond), cpu, wakeups, kIdleCpuNoisePoints,
+      kIdleWakeupNoisePerSecond);
+}
+
+// Beside the game's own idle, as the bare window has no reels to spin.
+void ReportSpin(const ProgramCosts& game, std::ostream& out) {
+  PrintTable(kSpinColumns, {&game}, out);
+  const double spinMemory =
+      Median(game, &ProgramCosts::spinPeakResidentMiB) - Median(game, &ProgramCosts::peakResidentMiB);
+  const double spinCpu = Median(game, &ProgramCosts::spinCpuPercent) - Median(game, &ProgramCosts::idleCpuPercent);
+  const double spinWakeups =
+      Median(game, &ProgramCosts::spinWakeupsPerSecond) - Median(game, &ProgramCosts::idleWakeupsPerSecond);
+  PrintRow("above idle", {Text("%+.1f", spinMemory), Text("%+.3f points", spinCpu), Text("%+.1f", spinWakeups)}, out);
+  out << '\n';
+  out << Text("a spin costs above idle: %+.3f points of one core, %+.1f wakeups/s, %+.1f MiB of peak memory\n", spinCpu,
+              spinWakeups, spinMemory);
+}
+
+}  // namespace
+
+void ReportCosts(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
+  ReportAgainstBare(game, bare, out);
+  out << '\n';
+  ReportSpin(game, out);
 }

@@ -32,6 +32,10 @@ void SleepUntil(std::int64_t ns) {
 
 std::int64_t NsOf(std::chrono::milliseconds ms) { return std::chrono::nanoseconds(ms).count(); }
 
+// The three reels tick together ten times a second, and each tick wakes the
+// game at least once; a run that wakes less is not spinning.
+constexpr double kLeastSpinWakeupsPerSecond = 8.0;
+
 // Each run starts in an empty folder of its own: nothing that an earlier run
 // left there changes what the program does, and nothing is left behind.
 struct ScratchFolder {
@@ -67,6 +71,7 @@ class ShownProgram {
                  scratch_.path.string()),
         firstFrame_(WaitForStamp(spawned_ + NsOf(plan.idleFrom))) {}
 
+  const std::string& Name() const { return name_; }
   double FirstFrameMs() const { return static_cast<double>(firstFrame_ - spawned_) / 1e6; }
   std::int64_t Spawned() const { return spawned_; }
   pid_t Pid() const { return process_.Pid(); }
@@ -100,6 +105,35 @@ class ShownProgram {
   std::int64_t firstFrame_;
 };
 
+// What the program costs over `length` from now.
+StretchFigures MeasureStretch(pid_t pid, std::chrono::milliseconds length) {
+  const std::int64_t cpuBefore = CpuTimeNs(pid);
+  const std::int64_t switchesBefore = ContextSwitches(pid);
+  const std::int64_t began = MonotonicNs();
+  SleepUntil(began + NsOf(length));
+  const std::int64_t cpuAfter = CpuTimeNs(pid);
+  const std::int64_t switchesAfter = ContextSwitches(pid);
+  const double seconds = static_cast<double>(MonotonicNs() - began) / 1e9;
+  return StretchFigures{
+      .peakResidentMiB = static_cast<double>(PeakResidentBytes(pid)) / (1024.0 * 1024.0),
+      .cpuPercent = static_cast<double>(cpuAfter - cpuBefore) / 1e9 / seconds * 100.0,
+      .wakeupsPerSecond = static_cast<double>(switchesAfter - switchesBefore) / seconds,
+  };
+}
+
+StretchFigures MeasureSpin(const ShownProgram& program, const RunPlan& plan) {
+  TypeInto(plan.display, program.Pid(), plan.spinPointer, plan.spinKeys);
+  SleepUntil(MonotonicNs() + NsOf(plan.spinFrom));
+  const StretchFigures spin = MeasureStretch(program.Pid(), plan.spinFor);
+  if (spin.wakeupsPerSecond < kLeastSpinWakeupsPerSecond) {
+    std::ostringstream text;
+    text << program.Name() << " is not spinning (" << spin.wakeupsPerSecond << " wakeups/s, fewer than "
+         << kLeastSpinWakeupsPerSecond << "): the keys did not reach its window";
+    throw std::runtime_error(text.str());
+  }
+  return spin;
+}
+
 }  // namespace
 
 double MeasureFirstFrameMs(const std::vector<std::string>& command, const RunPlan& plan) {
@@ -108,21 +142,11 @@ double MeasureFirstFrameMs(const std::vector<std::string>& command, const RunPla
   return program.FirstFrameMs();
 }
 
-IdleFigures MeasureIdle(const std::vector<std::string>& command, const RunPlan& plan) {
+UseFigures MeasureUse(const std::vector<std::string>& command, const RunPlan& plan, bool spins) {
   ShownProgram program(command, plan);
   SleepUntil(program.Spawned() + NsOf(plan.idleFrom));
-  const std::int64_t cpuBefore = CpuTimeNs(program.Pid());
-  const std::int64_t switchesBefore = ContextSwitches(program.Pid());
-  const std::int64_t began = MonotonicNs();
-  SleepUntil(began + NsOf(plan.idleFor));
-  const std::int64_t cpuAfter = CpuTimeNs(program.Pid());
-  const std::int64_t switchesAfter = ContextSwitches(program.Pid());
-  const double seconds = static_cast<double>(MonotonicNs() - began) / 1e9;
-  const std::int64_t peak = PeakResidentBytes(program.Pid());
+  UseFigures use{.idle = MeasureStretch(program.Pid(), plan.idleFor), .spin = std::nullopt};
+  if (spins) use.spin = MeasureSpin(program, plan);
   program.EndCleanly();
-  return IdleFigures{
-      .peakResidentMiB = static_cast<double>(peak) / (1024.0 * 1024.0),
-      .cpuPercent = static_cast<double>(cpuAfter - cpuBefore) / 1e9 / seconds * 100.0,
-      .wakeupsPerSecond = static_cast<double>(switchesAfter - switchesBefore) / seconds,
-  };
+  return use;
 }

@@ -1,6 +1,7 @@
 // What the finished window costs: starts the game and a bare SDL window of
 // ours by turns on a virtual display of its own, and reports for both the
-// time from spawn to first frame, the peak memory and the CPU use at idle.
+// time from spawn to first frame, the peak memory and the CPU use at idle;
+// then, for the game alone, the CPU use and peak memory while its reels spin.
 //
 // Usage: window_cost_bench GAME BARE_WINDOW FIRST_FRAME_PROBE PICTURE.bmp
 #include <filesystem>
@@ -18,22 +19,34 @@ namespace fs = std::filesystem;
 // Start-up varies by a third from run to run on a busy machine, so it takes
 // many runs for its median to settle; each costs a fraction of a second.
 constexpr int kStartUpRuns = 25;
-// Memory and idling hardly vary, and each run lasts the whole idle plan.
+// Memory, idling and spinning hardly vary, and each run lasts the whole plan.
 constexpr int kIdleRuns = 5;
 
 struct Subject {
   std::vector<std::string> command;
+  bool spins;  // has reels, spun after each idle
   ProgramCosts costs;
 };
 
 // The programs start in a scratch folder, so every path handed on is absolute.
 std::string Absolute(const char* path) { return fs::absolute(path).string(); }
 
-Subject SubjectOf(std::vector<std::string> command) {
+Subject SubjectOf(std::vector<std::string> command, bool spins) {
   Subject subject;
   subject.costs.name = fs::path(command.at(0)).filename().string();
   subject.command = std::move(command);
+  subject.spins = spins;
   return subject;
+}
+
+void Record(const UseFigures& use, ProgramCosts& costs) {
+  costs.peakResidentMiB.push_back(use.idle.peakResidentMiB);
+  costs.idleCpuPercent.push_back(use.idle.cpuPercent);
+  costs.idleWakeupsPerSecond.push_back(use.idle.wakeupsPerSecond);
+  if (!use.spin) return;
+  costs.spinPeakResidentMiB.push_back(use.spin->peakResidentMiB);
+  costs.spinCpuPercent.push_back(use.spin->cpuPercent);
+  costs.spinWakeupsPerSecond.push_back(use.spin->wakeupsPerSecond);
 }
 
 // Which goes first changes every turn, so that neither gains from the other's leavings.
@@ -55,23 +68,20 @@ int main(int argc, char** argv) {
   try {
     const VirtualDisplay display;
     const RunPlan plan{.display = display.Name(), .probe = Absolute(argv[3])};
-    Subject game = SubjectOf({Absolute(argv[1])});
-    Subject bare = SubjectOf({Absolute(argv[2]), Absolute(argv[4])});
+    Subject game = SubjectOf({Absolute(argv[1])}, true);
+    Subject bare = SubjectOf({Absolute(argv[2]), Absolute(argv[4])}, false);
 
     std::cout << "On Xvfb " << plan.display << ": " << kStartUpRuns << " start-ups of each after one to warm up, then "
               << kIdleRuns << " runs of each idling from " << plan.idleFrom.count() << " ms to "
-              << (plan.idleFrom + plan.idleFor).count() << " ms after spawn.\n\n"
+              << (plan.idleFrom + plan.idleFor).count() << " ms after spawn; the game's then spinning its reels, "
+              << "measured from " << plan.spinFrom.count() << " ms to " << (plan.spinFrom + plan.spinFor).count()
+              << " ms after START.\n\n"
               << std::flush;
     // The first start of each fills the page and font caches for the others.
     ByTurns(1, game, bare, [&](Subject& s) { MeasureFirstFrameMs(s.command, plan); });
     ByTurns(kStartUpRuns, game, bare,
             [&](Subject& s) { s.costs.firstFrameMs.push_back(MeasureFirstFrameMs(s.command, plan)); });
-    ByTurns(kIdleRuns, game, bare, [&](Subject& s) {
-      const IdleFigures idle = MeasureIdle(s.command, plan);
-      s.costs.peakResidentMiB.push_back(idle.peakResidentMiB);
-      s.costs.idleCpuPercent.push_back(idle.cpuPercent);
-      s.costs.idleWakeupsPerSecond.push_back(idle.wakeupsPerSecond);
-    });
+    ByTurns(kIdleRuns, game, bare, [&](Subject& s) { Record(MeasureUse(s.command, plan, s.spins), s.costs); });
     ReportCosts(game.costs, bare.costs, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "window_cost_bench: " << error.what() << '\n';
