@@ -348,6 +348,11 @@ class Form1 {
   std::array<Control*, 14> ControlsUnderMenu();
   std::array<Image*, 5> MenuItems();
   void OpenMenuPage(int item, PictureBox& page);
+  struct SpaceButton {
+    void (Form1::*showPressed)() = nullptr;
+    void (Form1::*press)() = nullptr;
+  };
+  SpaceButton SpaceButtonNow() const;
   // Copies `look` into `button` only in the phases where its press acts.
   void ShowPressedLook(Image& button, const Image& look, std::initializer_list<GamePhase> phases);
   void FillBoardGroup(int firstSlot, TileIndex a, TileIndex b, TileIndex c);

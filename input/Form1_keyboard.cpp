@@ -58,60 +58,7 @@ void Form1::DispatchKeyDown(int keyCode) {
       ShowMenuButtonPressed();
       break;
     case Key::Space:
-      switch (gamePhase) {
-        case GamePhase::Idle:
-          ShowStartPressed();
-          break;
-        case GamePhase::Busy:
-          if (menuPageOpen == 1) {
-            if (menuCursor == 1) ShowHighScoreOkPressed();
-            if (menuCursor == 2) ShowHandRecordOkPressed();
-            if (menuCursor == 3) ShowPunHandOkPressed();
-            if (menuCursor == 4) ShowBoardOkPressed();
-          } else {
-            if (menuCursor == 1) ShowMenuItem1Pressed();
-            if (menuCursor == 2) ShowMenuItem2Pressed();
-            if (menuCursor == 3) ShowMenuItem3Pressed();
-            if (menuCursor == 4) ShowMenuItem4Pressed();
-            if (menuCursor == 5) ShowMenuItem5Pressed();
-          }
-          break;
-        case GamePhase::Stop1Armed:
-          ShowStop1Pressed();
-          break;
-        case GamePhase::Stop2Armed:
-          ShowStop2Pressed();
-          break;
-        case GamePhase::Stop3Armed:
-          ShowStop3Pressed();
-          break;
-        case GamePhase::ChanceWindow:
-          ShowChancePressed();
-          break;
-        case GamePhase::ResultShown:
-          ShowResultOkPressed();
-          break;
-        case GamePhase::GameOver:
-          noSelected == 0 ? ShowYesPressed() : ShowNoPressed();
-          break;
-        case GamePhase::HighScoreEntry:
-        case GamePhase::HighScoreNamed:
-          ShowHighScoreOkPressed();
-          break;
-        case GamePhase::ChanceBoardShown:
-          ShowBoardOkPressed();
-          break;
-        case GamePhase::HandRecordEntry:
-        case GamePhase::HandRecordNamed:
-          ShowHandRecordOkPressed();
-          break;
-        case GamePhase::PunListShown:
-          ShowPunHandOkPressed();
-          break;
-        case GamePhase::PayoutLimitWait:
-        case GamePhase::Title:
-          break;
-      }
+      if (const SpaceButton button = SpaceButtonNow(); button.showPressed) (this->*button.showPressed)();
       break;
     default:
       break;
@@ -125,63 +72,75 @@ void Form1::DispatchKeyUp(int keyCode) {
   }
   if (keyCode == Key::M && gamePhase == GamePhase::Idle) OpenMenu();
   if (keyCode != Key::Space) return;
+  if (const SpaceButton button = SpaceButtonNow(); button.press) (this->*button.press)();
+}
+
+// The one button that the phase offers to Space: its key-down shows the
+// button's pressed look and its key-up does what a click on it does.
+Form1::SpaceButton Form1::SpaceButtonNow() const {
   switch (gamePhase) {
     case GamePhase::Idle:
-      StartSpin();
-      break;
+      return {&Form1::ShowStartPressed, &Form1::StartSpin};
     case GamePhase::Busy:
+      // With a page shown, the OK of the page that belongs to the cursor,
+      // which need not be the page on show; else the highlighted item.
       if (menuPageOpen == 1) {
-        // The OK of the page that belongs to the cursor, which need not be the page on show.
-        if (menuCursor == 1) ConfirmHighScorePage();
-        if (menuCursor == 2) ConfirmHandRecordPage();
-        if (menuCursor == 3) ConfirmPunHandPage();
-        if (menuCursor == 4) ConfirmHandChanceBoard();
-      } else {
-        if (menuCursor == 1) OpenHighScorePage();
-        if (menuCursor == 2) OpenHandRecordPage();
-        if (menuCursor == 3) OpenPunHandPage();
-        if (menuCursor == 4) OpenHandChanceBoard();
-        if (menuCursor == 5) CloseMenu();
+        switch (menuCursor) {
+          case 1:
+            return {&Form1::ShowHighScoreOkPressed, &Form1::ConfirmHighScorePage};
+          case 2:
+            return {&Form1::ShowHandRecordOkPressed, &Form1::ConfirmHandRecordPage};
+          case 3:
+            return {&Form1::ShowPunHandOkPressed, &Form1::ConfirmPunHandPage};
+          case 4:
+            return {&Form1::ShowBoardOkPressed, &Form1::ConfirmHandChanceBoard};
+          default:
+            return {};
+        }
       }
-      break;
+      switch (menuCursor) {
+        case 1:
+          return {&Form1::ShowMenuItem1Pressed, &Form1::OpenHighScorePage};
+        case 2:
+          return {&Form1::ShowMenuItem2Pressed, &Form1::OpenHandRecordPage};
+        case 3:
+          return {&Form1::ShowMenuItem3Pressed, &Form1::OpenPunHandPage};
+        case 4:
+          return {&Form1::ShowMenuItem4Pressed, &Form1::OpenHandChanceBoard};
+        case 5:
+          return {&Form1::ShowMenuItem5Pressed, &Form1::CloseMenu};
+        default:
+          return {};  // the waits of a spin and of a settlement
+      }
     case GamePhase::Stop1Armed:
-      StopReel1();
-      break;
+      return {&Form1::ShowStop1Pressed, &Form1::StopReel1};
     case GamePhase::Stop2Armed:
-      StopReel2();
-      break;
+      return {&Form1::ShowStop2Pressed, &Form1::StopReel2};
     case GamePhase::Stop3Armed:
-      StopReel3();
-      break;
+      return {&Form1::ShowStop3Pressed, &Form1::StopReel3};
     case GamePhase::ChanceWindow:
-      EndChanceWindow();
-      break;
+      return {&Form1::ShowChancePressed, &Form1::EndChanceWindow};
     case GamePhase::ResultShown:
-      AcceptResult();
-      break;
+      return {&Form1::ShowResultOkPressed, &Form1::AcceptResult};
     case GamePhase::GameOver:
-      noSelected == 0 ? ContinueGame() : DeclineContinue();
-      break;
+      return noSelected == 0 ? SpaceButton{&Form1::ShowYesPressed, &Form1::ContinueGame}
+                             : SpaceButton{&Form1::ShowNoPressed, &Form1::DeclineContinue};
     case GamePhase::HighScoreEntry:
     case GamePhase::HighScoreNamed:
-      ConfirmHighScorePage();
-      break;
+      return {&Form1::ShowHighScoreOkPressed, &Form1::ConfirmHighScorePage};
     case GamePhase::ChanceBoardShown:
-      ConfirmHandChanceBoard();
-      break;
+      return {&Form1::ShowBoardOkPressed, &Form1::ConfirmHandChanceBoard};
     case GamePhase::HandRecordEntry:
     case GamePhase::HandRecordNamed:
-      ConfirmHandRecordPage();
-      break;
+      return {&Form1::ShowHandRecordOkPressed, &Form1::ConfirmHandRecordPage};
     case GamePhase::PunListShown:
-      ConfirmPunHandPage();
-      break;
+      return {&Form1::ShowPunHandOkPressed, &Form1::ConfirmPunHandPage};
     case GamePhase::PayoutLimitWait:
-      break;
+      return {};
     case GamePhase::Title:
-      LeaveTitle();
-      break;
+      return {nullptr, &Form1::LeaveTitle};  // the title screen has no pressed look
   }
+  return {};
 }
 
 }  // namespace nagitama
