@@ -108,12 +108,9 @@ Rect VisibleWindowRect(const Control& control) {
     if (!c->visible) return {};
   }
   for (const PictureBox* p = control.parent; p; p = p->parent) {
-    Rect inner = WindowBounds(*p);
-    inner.left += p->InnerOffset();
-    inner.top += p->InnerOffset();
-    inner.width -= 2 * p->InnerOffset();
-    inner.height -= 2 * p->InnerOffset();
-    visible = visible.Intersect(inner);
+    const Rect outer = WindowBounds(*p);
+    const Rect inner = p->InnerRect();
+    visible = visible.Intersect({outer.left + inner.left, outer.top + inner.top, inner.width, inner.height});
   }
   return visible;
 }

@@ -42,14 +42,14 @@ void Form1::UpdateCollections() {
       FillBoardGroup(honourTripletCount == 1 ? 18 : honourTripletCount == 2 ? 21 : 24, d, d, d);
     }
     if (IsDragon(d) && !HasDigitFlag(dragonTripletFlags, DigitOf(d - Tile::WhiteDragon))) {
-      dragonTripletFlags = static_cast<std::int16_t>(dragonTripletFlags + DigitOf(d - Tile::WhiteDragon));
+      dragonTripletFlags = static_cast<std::int16_t>(WithDigitFlag(dragonTripletFlags, DigitOf(d - Tile::WhiteDragon)));
       FillBoardGroup(3 * (d - Tile::WhiteDragon), d, d, d);
     }
   } else if (characterRun) {
     ShowHandChanceBoard();
     const int run = lowest / 3;
     if (!HasDigitFlag(straightRunFlags, DigitOf(run))) {
-      straightRunFlags = static_cast<std::int16_t>(straightRunFlags + DigitOf(run));
+      straightRunFlags = static_cast<std::int16_t>(WithDigitFlag(straightRunFlags, DigitOf(run)));
       FillBoardGroup(9 + 3 * run, lowest, static_cast<TileIndex>(lowest + 1), static_cast<TileIndex>(lowest + 2));
     }
   } else if (IsThreeDragons(d, e, f)) {

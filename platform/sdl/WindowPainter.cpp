@@ -74,11 +74,12 @@ void WindowPainter::PaintPanel(const PictureBox& panel, const SDL_Rect& box, con
   if (!Clip(Intersect(box, clip))) return;
   Fill(renderer_, box, panel.backColor);
   if (panel.border) Frame(renderer_, box, kPanelBorder);
-  const int inset = panel.InnerOffset();
-  const SDL_Rect inner = Intersect({box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset}, clip);
+  const Rect area = panel.InnerRect();
+  const int x = box.x + area.left, y = box.y + area.top;
+  const SDL_Rect inner = Intersect({x, y, area.width, area.height}, clip);
   if (SDL_RectEmpty(&inner)) return;
-  if (panel.picture && Clip(inner)) PaintPicture(*panel.picture, box.x + inset, box.y + inset);
-  for (const Control* child : panel.children) PaintControl(*child, box.x + inset, box.y + inset, inner, form);
+  if (panel.picture && Clip(inner)) PaintPicture(*panel.picture, x, y);
+  for (const Control* child : panel.children) PaintControl(*child, x, y, inner, form);
 }
 
 void WindowPainter::PaintLabel(const Label& label, const SDL_Rect& box, const SDL_Rect& clip) {
