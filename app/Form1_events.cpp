@@ -22,7 +22,9 @@ void Form1::ConnectEvents() {
   Image25.Click = [this] { DeclineContinue(); };
   const std::pair<Image*, Coin> coins[] = {
       {&Image14, Coin::All}, {&Image11, Coin::Hundred}, {&Image12, Coin::Ten}, {&Image13, Coin::One}};
-  for (const auto& [image, coin] : coins) {
+  for (const auto& entry : coins) {
+    Image* image = entry.first;
+    const Coin coin = entry.second;
     image->MouseMove = [this, coin] { PointAtCoin(coin); };
     image->MouseDown = [this, coin](int button) { ChangeBet(coin, button); };
   }

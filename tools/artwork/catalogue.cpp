@@ -176,7 +176,8 @@ void add_table_pieces(std::vector<Picture>& pictures) {
   constexpr std::array<std::pair<std::string_view, std::string_view>, 4> coins{
       {{"Image14", "All"}, {"Image11", "100"}, {"Image12", "10"}, {"Image13", "1"}}};
   for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
-    const auto [name, value] = coins[i];
+    const std::string_view name = coins[i].first;
+    const std::string_view value = coins[i].second;
     pictures.push_back({std::string(name), 20, 20, on_felt(104 + 32 * i, coin_y),
                         [value](cairo_t* cr, int w, int h) { draw_coin(cr, w, h, value); }});
   }
