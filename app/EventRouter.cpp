@@ -19,6 +19,9 @@ namespace nagitama {
 //                                  then a Click; the capture ends with the last
 //                                  button released
 //   release  nothing captured      nothing
+//   any      captured control      the capture ends first, as though nothing
+//            no longer shown       were captured: a hidden control takes no
+//                                  pointer events
 
 namespace {
 
@@ -38,7 +41,15 @@ Control* Topmost(const PictureBox& panel, int x, int y) {
 
 Control* EventRouter::ControlAt(int x, int y) const { return Topmost(form_.window, x, y); }
 
+void EventRouter::ReleaseHiddenCapture() {
+  if (captured_ && VisibleWindowRect(*captured_).Empty()) {
+    captured_ = nullptr;
+    buttonsHeld_ = 0;
+  }
+}
+
 void EventRouter::PointerDown(int x, int y, int button) {
+  ReleaseHiddenCapture();
   if (!captured_) {
     captured_ = ControlAt(x, y);
     if (!captured_) return;
@@ -49,6 +60,7 @@ void EventRouter::PointerDown(int x, int y, int button) {
 }
 
 void EventRouter::PointerUp(int x, int y, int button) {
+  ReleaseHiddenCapture();
   if (!captured_ || !(buttonsHeld_ & button)) return;
   Control* target = captured_;
   const bool releasedOverTarget = ControlAt(x, y) == target;
@@ -59,6 +71,7 @@ void EventRouter::PointerUp(int x, int y, int button) {
 }
 
 void EventRouter::PointerMove(int x, int y) {
+  ReleaseHiddenCapture();
   Control* target = captured_ ? captured_ : ControlAt(x, y);
   if (target && target->MouseMove) target->MouseMove();
 }

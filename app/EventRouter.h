@@ -31,6 +31,9 @@ class EventRouter {
 
  private:
   TextBox* FocusedBox() const;
+  // A captured control that has been hidden, or moved off the window, since
+  // the press loses the pointer.
+  void ReleaseHiddenCapture();
 
   Form1& form_;
   Control* captured_ = nullptr;

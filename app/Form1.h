@@ -348,9 +348,14 @@ class Form1 {
   std::array<Control*, 14> ControlsUnderMenu();
   std::array<Image*, 5> MenuItems();
   void OpenMenuPage(int item, PictureBox& page);
+  void ParkMenuPage(PictureBox& page);
+  using Handler = void (Form1::*)();
+  // The OK of the topmost page that lies over the table, if any: a page left
+  // there when the menu closed under it.
+  Handler OkOfPageOverTable() const;
   struct SpaceButton {
-    void (Form1::*showPressed)() = nullptr;
-    void (Form1::*press)() = nullptr;
+    Handler showPressed = nullptr;
+    Handler press = nullptr;
   };
   SpaceButton SpaceButtonNow() const;
   // Copies `look` into `button` only in the phases where its press acts.

@@ -12,8 +12,15 @@ void Form1::StampStartTime() { Label1(0).caption = platform.TimeOfDay(); }
 bool Form1::TimedWaitIsOver(Timer& timer, int seconds) {
   Label1(1).caption = platform.TimeOfDay();
   int difference = platform.SecondsBetween(Label1(0).caption, Label1(1).caption);
-  // A wait that spans midnight sees the clock go back a day.
-  if (difference < 0) difference += kSecondsPerDay;
+  if (difference < -kSecondsPerDay / 2) {
+    // The stamp lies late in one day and now early in the next: midnight.
+    difference += kSecondsPerDay;
+  } else if (difference < 0) {
+    // The clock was set back. Counting on from a fresh stamp keeps the wait
+    // from ending at once, and from waiting until the lost time comes round.
+    Label1(0).caption = Label1(1).caption;
+    difference = 0;
+  }
   const auto elapsedSeconds =
       static_cast<std::int16_t>(std::min(difference, int{std::numeric_limits<std::int16_t>::max()}));
   if (elapsedSeconds < seconds) return false;

@@ -55,7 +55,7 @@ void Form1::DispatchKeyDown(int keyCode) {
       ShowQuitPressed();
       break;
     case Key::M:
-      ShowMenuButtonPressed();
+      if (!OkOfPageOverTable()) ShowMenuButtonPressed();
       break;
     case Key::Space:
       if (const SpaceButton button = SpaceButtonNow(); button.showPressed) (this->*button.showPressed)();
@@ -70,7 +70,8 @@ void Form1::DispatchKeyUp(int keyCode) {
     QuitGame();
     return;
   }
-  if (keyCode == Key::M && gamePhase == GamePhase::Idle) OpenMenu();
+  // A menu would open under a page that lies over the table, out of sight.
+  if (keyCode == Key::M && gamePhase == GamePhase::Idle && !OkOfPageOverTable()) OpenMenu();
   if (keyCode != Key::Space) return;
   if (const SpaceButton button = SpaceButtonNow(); button.press) (this->*button.press)();
 }
@@ -80,6 +81,9 @@ void Form1::DispatchKeyUp(int keyCode) {
 Form1::SpaceButton Form1::SpaceButtonNow() const {
   switch (gamePhase) {
     case GamePhase::Idle:
+      // A page over the table hides START: Space takes the page away, as
+      // its OK does, and never starts a spin that cannot be seen.
+      if (const Handler ok = OkOfPageOverTable()) return {nullptr, ok};
       return {&Form1::ShowStartPressed, &Form1::StartSpin};
     case GamePhase::Busy:
       // With a page shown, the OK of the page that belongs to the cursor,
@@ -141,6 +145,19 @@ Form1::SpaceButton Form1::SpaceButtonNow() const {
       return {nullptr, &Form1::LeaveTitle};  // the title screen has no pressed look
   }
   return {};
+}
+
+Form1::Handler Form1::OkOfPageOverTable() const {
+  const std::pair<const PictureBox*, Handler> pages[] = {{&Picture3, &Form1::ConfirmHandChanceBoard},
+                                                         {&Picture4, &Form1::ConfirmPunHandPage},
+                                                         {&Picture5, &Form1::ConfirmHighScorePage},
+                                                         {&Picture6, &Form1::ConfirmHandRecordPage}};
+  for (auto control = window.children.rbegin(); control != window.children.rend(); ++control) {
+    for (const auto& [page, ok] : pages) {
+      if (*control == page && !VisibleWindowRect(*page).Empty()) return ok;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace nagitama

@@ -48,6 +48,13 @@ void Form1::OpenMenuPage(int item, PictureBox& page) {
   menuPageOpen = 1;
 }
 
+// A page's OK outside its own phases takes the page away and leaves the
+// phase, and the menu under the page, as they are.
+void Form1::ParkMenuPage(PictureBox& page) {
+  page.left = 696;
+  menuPageOpen = 0;
+}
+
 void Form1::OpenHighScorePage() { OpenMenuPage(1, Picture5); }
 void Form1::OpenHandRecordPage() { OpenMenuPage(2, Picture6); }
 void Form1::OpenPunHandPage() { OpenMenuPage(3, Picture4); }

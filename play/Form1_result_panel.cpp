@@ -11,6 +11,9 @@ std::array<Control*, 15> Form1::ControlsUnderResultPanel() {
 
 void Form1::ShowResultPanel() {
   Image23.picture = Image45.picture;
+  // The slide ends on the exact place that the OK tests, so it always starts
+  // from the parked one, wherever an earlier step left the panel.
+  Picture1.left = 296;
   MoveInSteps(Picture1.left, -2, [](int left) { return left == 16; });
   for (Control* control : ControlsUnderResultPanel()) control->visible = false;
   const bool dealer = IsDealerHand(handNumber);

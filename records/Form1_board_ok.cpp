@@ -1,18 +1,16 @@
 // The hand-chance board's OK: after an update it awards the first completed
-// row by its priority; opened from the menu it only closes the board.
+// row by its priority; anywhere else (opened from the menu, or left over the
+// table when the menu closed under it) it only takes the board away.
 #include "app/Form1.h"
 
 namespace nagitama {
 
 void Form1::ConfirmHandChanceBoard() {
-  if (gamePhase == GamePhase::Busy) {
-    Image33.picture = Image45.picture;
-    Picture3.left = 696;
-    menuPageOpen = 0;
+  Image33.picture = Image45.picture;
+  if (gamePhase != GamePhase::ChanceBoardShown) {
+    ParkMenuPage(Picture3);
     return;
   }
-  if (gamePhase != GamePhase::ChanceBoardShown) return;
-  Image33.picture = Image45.picture;
   Picture3.left = 632;
   Picture3.top = 320;
   const bool allDragons = dragonTripletFlags == 111;

@@ -28,7 +28,8 @@ void Form1::EnterHandRecord(int row, int award) {
 
 // The first OK takes the typed name, the second clears the completed board
 // rows, saves the hall and goes on, or stops the game at the payout limit;
-// opened from the menu, OK only closes the hall.
+// in any other phase (opened from the menu, or left over the table when the
+// menu closed under it) OK only takes the page away.
 void Form1::ConfirmHandRecordPage() {
   Image38.picture = Image45.picture;
   if (gamePhase == GamePhase::HandRecordEntry) {
@@ -41,9 +42,8 @@ void Form1::ConfirmHandRecordPage() {
     gamePhase = GamePhase::HandRecordNamed;
     return;
   }
-  if (gamePhase == GamePhase::Busy) {
-    Picture6.left = 696;
-    menuPageOpen = 0;
+  if (gamePhase != GamePhase::HandRecordNamed) {
+    ParkMenuPage(Picture6);
     return;
   }
   Picture6.left = 368;

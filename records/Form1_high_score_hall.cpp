@@ -33,7 +33,8 @@ void Form1::EnterHighScore() {
 namespace nagitama {
 
 // The first OK takes the typed name, the second saves the hall and shows the
-// game-over panel; opened from the menu, OK only closes the hall.
+// game-over panel; in any other phase (opened from the menu, or left over the
+// table when the menu closed under it) OK only takes the page away.
 void Form1::ConfirmHighScorePage() {
   Image37.picture = Image45.picture;
   if (gamePhase == GamePhase::HighScoreEntry) {
@@ -44,15 +45,14 @@ void Form1::ConfirmHighScorePage() {
     Text1.visible = false;
     gamePhase = GamePhase::HighScoreNamed;
     Text1.Clear();
-  } else if (gamePhase == GamePhase::Busy) {
-    Picture5.left = 696;
-    menuPageOpen = 0;
-  } else {
+  } else if (gamePhase == GamePhase::HighScoreNamed) {
     Picture5.left = 368;
     Picture2.top = 8;
     gamePhase = GamePhase::GameOver;
     for (int cell = 0; cell <= 14; ++cell) Label9(cell).foreColor = Colors::White;
     WriteHighScoreFile();
+  } else {
+    ParkMenuPage(Picture5);
   }
 }
 

@@ -27,17 +27,17 @@ void Form1::AwardPunHand(int slot) {
 
 namespace nagitama {
 
+// After a new find OK saves the list; anywhere else (opened from the menu, or
+// left over the table when the menu closed under it) it only takes it away.
 void Form1::ConfirmPunHandPage() {
+  Image36.picture = Image45.picture;
   if (gamePhase == GamePhase::PunListShown) {
-    Image36.picture = Image45.picture;
     gamePhase = GamePhase::Idle;
     Picture4.left = 408;
     Picture4.top = 240;
     WritePunHandFile();
-  } else if (gamePhase == GamePhase::Busy) {
-    Image36.picture = Image45.picture;
-    Picture4.left = 696;
-    menuPageOpen = 0;
+  } else {
+    ParkMenuPage(Picture4);
   }
 }
 

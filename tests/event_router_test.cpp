@@ -55,6 +55,15 @@ TEST_F(Routing, PointerEventsFollowThePressReleaseAndClickRules) {
        },
        {"Image8 down 1", "Image8 move", "Image8 up 1", "Image8 click"}},
       {"a release with nothing pressed goes nowhere", [](Player& p) { p.Release(p.game.Image8); }, {}},
+      {"a pressed control that is hidden loses the pointer",
+       [](Player& p) {
+         p.Press(p.game.Image8);
+         p.game.Image8.visible = false;
+         p.PointAt(p.game.Image13);
+         p.ReleaseAt(10, 10);
+         p.game.Image8.visible = true;
+       },
+       {"Image8 down 1", "Image13 move"}},
       {"the window's bare felt takes no events", [](Player& p) { p.ClickAt(5, 150); }, {}},
   };
   for (const auto& rule : rules) {

@@ -41,6 +41,32 @@ TEST(TimedWait, NeverEndsEarlyAcrossMidnight) {
   EXPECT_FALSE(game.Timer5.Enabled());
 }
 
+// A clock set back (a daylight-saving change, a time correction) is no
+// midnight: the wait neither ends at once nor waits for the lost time to
+// come round again, but takes at most its own length once more.
+TEST(TimedWait, AClockSetBackNeitherEndsTheWaitEarlyNorStallsIt) {
+  const struct {
+    const char* change;
+    int backMs;
+  } changes[] = {{"a second back", 2000}, {"an hour back", 3600 * 1000}, {"eleven hours back", 11 * 3600 * 1000}};
+  for (const auto& change : changes) {
+    Player player({.startMsOfDay = At(12, 0, 5)});
+    Form1& game = player.game;
+    player.platform.Advance(1000);
+    game.StampStartTime();  // 12:00:06
+    game.Timer5.SetEnabled(true);
+    player.platform.SetWallClockBy(-change.backMs);
+    int ticks = 0;
+    while (game.Timer5.Enabled() && ticks < 10) {
+      player.platform.Advance(1000);
+      ++ticks;
+      game.TimedWaitIsOver(game.Timer5, 3);
+    }
+    EXPECT_GE(ticks, 3) << change.change << ": not over before 3 s of real time";
+    EXPECT_LE(ticks, 4) << change.change << ": over within its own length once the clock went back";
+  }
+}
+
 TEST(TimedWait, ALaterStampRestartsTheWait) {
   Player player;
   Form1& game = player.game;

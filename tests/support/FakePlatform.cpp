@@ -34,6 +34,8 @@ void FakePlatform::Advance(std::int64_t ms) {
   msOfDay_ = (msOfDay_ + ms) % kMsPerDay;
 }
 
+void FakePlatform::SetWallClockBy(std::int64_t ms) { msOfDay_ = ((msOfDay_ + ms) % kMsPerDay + kMsPerDay) % kMsPerDay; }
+
 std::string FakePlatform::TimeOfDay() const { return FormatTimeOfDay(static_cast<int>(msOfDay_ / 1000)); }
 
 double FakePlatform::NextUniform() {

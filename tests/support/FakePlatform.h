@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/CodePage932Files.h"
@@ -19,6 +20,8 @@ class FakePlatform : public Platform {
 
   // Moves both clocks on; the wall clock wraps at midnight.
   void Advance(std::int64_t ms);
+  // Sets the wall clock alone forward or back, as a time correction does.
+  void SetWallClockBy(std::int64_t ms);
 
   std::string TimeOfDay() const override;
   std::string Today() const override { return today; }
@@ -43,7 +46,10 @@ class FakePlatform : public Platform {
   Size WindowOuterSize() const override { return windowOuter; }
   void MoveWindow(int left, int top) override { windowPlace = Rect{left, top, windowOuter.width, windowOuter.height}; }
 
-  void ShowMovementStep() override { ++movementSteps; }
+  // A movement loop that never meets its end fails the test instead of hanging it.
+  void ShowMovementStep() override {
+    if (++movementSteps > movementStepLimit) throw std::runtime_error("a movement loop ran past its end");
+  }
   void EndProgram() override { ended = true; }
 
   const std::string folder;
@@ -53,6 +59,7 @@ class FakePlatform : public Platform {
   std::optional<Rect> windowPlace;
   int reseeds = 0;
   int movementSteps = 0;
+  int movementStepLimit = 10'000'000;
   bool ended = false;
 
  private:
