@@ -50,10 +50,11 @@ struct ButtonPictures {
                         [=](cairo_t* cr, int, int) { draw_raised_button(cr, shape, paint, lettering); }});
   }
 
+  // `extra_rows` of ground below: START's pressed look is taller than its others.
   void pressed(std::string name, Ground ground, ButtonShape shape, Colour face, Lettering lettering,
                int extra_rows = 0) {
     pictures.push_back({std::move(name), shape.width, shape.height + extra_rows, ground,
-                        [=](cairo_t* cr, int, int) { draw_pressed_button(cr, shape, face, lettering, extra_rows); }});
+                        [=](cairo_t* cr, int, int) { draw_pressed_button(cr, shape, face, lettering); }});
   }
 };
 

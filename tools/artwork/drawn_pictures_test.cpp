@@ -1,0 +1,118 @@
+// What the drawn pictures show, read back from their pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "buttons.h"
+#include "catalogue.h"
+#include "picture.h"
+
+namespace {
+const Picture& picture_named(const std::string& name) {
+  static const std::vector<Picture> pictures = all_pictures();
+  const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p) { return p.name == name; });
+  if (it == pictures.end()) {
+    throw std::logic_error("no picture " + name);
+  }
+  return *it;
+}
+
+const RgbImage& drawn(const std::string& name) {
+  static std::map<std::string, RgbImage> cache;
+  if (const auto it = cache.find(name); it != cache.end()) {
+    return it->second;
+  }
+  return cache.emplace(name, render(picture_named(name))).first->second;
+}
+
+struct Point {
+  int x, y;
+};
+
+// --- Button lettering -------------------------------------------------------
+
+struct ButtonLook {
+  std::string name;
+  ButtonShape shape;
+  ButtonPaint paint;
+  bool pressed = false;
+};
+
+// The look drawn on the same ground without lettering.
+RgbImage unlettered(const ButtonLook& look) {
+  const Picture& lettered = picture_named(look.name);
+  return render({look.name, lettered.width, lettered.height, lettered.ground, [&](cairo_t* cr, int, int) {
+                   const Lettering none = [](cairo_t*, double, double) {};
+                   if (look.pressed) {
+                     draw_pressed_button(cr, look.shape, look.paint.face, none);
+                   } else {
+                     draw_raised_button(cr, look.shape, look.paint, none);
+                   }
+                 }});
+}
+
+// Where the lettering lies: the pixels in which the look differs from the
+// same look without it.
+std::vector<Point> lettering_of(const ButtonLook& look) {
+  const RgbImage& lettered = drawn(look.name);
+  const RgbImage bare = unlettered(look);
+  std::vector<Point> points;
+  for (int y = 0; y < lettered.height; ++y) {
+    for (int x = 0; x < lettered.width; ++x) {
+      if (!(lettered.at(x, y) == bare.at(x, y))) {
+        points.push_back({x, y});
+      }
+    }
+  }
+  return points;
+}
+
+struct Rows {
+  int top, bottom;
+};
+
+Rows rows_of(const std::vector<Point>& points) {
+  const auto [low, high] =
+      std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
+  return {low->y, high->y};
+}
+
+ButtonLook raised(std::string name, ButtonShape shape, ButtonPaint paint) { return {std::move(name), shape, paint}; }
+ButtonLook pressed(std::string name, ButtonShape shape, ButtonPaint paint) {
+  return {std::move(name), shape, paint, true};
+}
+
+TEST(ButtonLooks, PressedLetteringSitsHigherThanOnTheLitLook) {
+  using namespace button_paints;
+  const ButtonShape stop_or_ok = round_button(25, 22), start = round_button(39, 21), chance = round_button(43, 21),
+                    yes_no = round_button(39, 20), menu_quit = round_button(45, 26), item = menu_bar(140, 21);
+  std::vector<std::pair<ButtonLook, ButtonLook>> pairs{
+      {raised("Image7", stop_or_ok, lit), pressed("Image43", stop_or_ok, lit)},
+      {raised("Image10", start, lit), pressed("Image42", start, lit)},
+      {raised("Image18_0", chance, lit), pressed("Image44", chance, lit)},
+      {raised("Image45", stop_or_ok, lit), pressed("Image46", stop_or_ok, lit)},
+      {raised("Image26_0", yes_no, lit), pressed("Image26_4", yes_no, lit)},
+      {raised("Image26_2", yes_no, lit), pressed("Image26_5", yes_no, lit)},
+      {raised("Image48_0", menu_quit, lit_green), pressed("Image48_2", menu_quit, lit_green)},
+      {raised("Image48_3", menu_quit, lit_green), pressed("Image48_5", menu_quit, lit_green)},
+  };
+  for (int k = 0; k < 5; ++k) {  // the menu items, highlighted and pressed
+    pairs.push_back({raised("Image54_" + std::to_string(3 * k), item, highlighted),
+                     pressed("Image54_" + std::to_string(3 * k + 2), item, highlighted)});
+  }
+  for (const auto& [normal, pushed] : pairs) {
+    SCOPED_TRACE(pushed.name);
+    const Rows normal_rows = rows_of(lettering_of(normal));
+    const Rows pushed_rows = rows_of(lettering_of(pushed));
+    EXPECT_LT(pushed_rows.top, normal_rows.top);
+    EXPECT_LT(pushed_rows.bottom, normal_rows.bottom);
+  }
+}
+
+// Menu's and Quit's two parts of lettering fill most of their tops: every
+}  // namespace
