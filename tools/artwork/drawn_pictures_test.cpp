@@ -115,4 +115,27 @@ TEST(ButtonLooks, PressedLetteringSitsHigherThanOnTheLitLook) {
 }
 
 // Menu's and Quit's two parts of lettering fill most of their tops: every
+// pixel around them must still be the top, not its outline.
+TEST(ButtonLooks, MenuAndQuitLetteringStaysInsideTheTop) {
+  using namespace button_paints;
+  const ButtonShape shape = round_button(45, 26);
+  for (const ButtonLook& look :
+       {raised("Image48_0", shape, lit_green), raised("Image48_1", shape, grey), pressed("Image48_2", shape, lit_green),
+        raised("Image48_3", shape, lit_green), pressed("Image48_5", shape, lit_green)}) {
+    SCOPED_TRACE(look.name);
+    const RgbImage bare = unlettered(look);
+    const std::vector<Point> lettering = lettering_of(look);
+    ASSERT_FALSE(lettering.empty());
+    for (const Point p : lettering) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const Colour around = bare.at(p.x + dx, p.y + dy);
+          // Half-way to black or darker: the outline or the inner half of its anti-aliased edge.
+          EXPECT_GE(std::max({around.r, around.g, around.b}), 128) << "at " << p.x + dx << "," << p.y + dy;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
