@@ -138,4 +138,25 @@ TEST(ButtonLooks, MenuAndQuitLetteringStaysInsideTheTop) {
   }
 }
 
+// --- Tiles ------------------------------------------------------------------
+
+// The white dragon bears no mark: every pixel of it that is not white is the
+// tile's body, the same in every other face of its size.
+TEST(TileFaces, WhiteDragonIsABlankWhiteFaceOnEverySize) {
+  for (const char* size : {"Image2_", "Image22_", "Image34_"}) {
+    SCOPED_TRACE(size);
+    const RgbImage& blank = drawn(std::string(size) + "9");
+    int marked = 0;  // pixels that are neither white nor the body
+    for (int tile = 0; tile < 14; ++tile) {
+      const RgbImage& other = drawn(std::string(size) + std::to_string(tile));
+      for (int y = 0; y < blank.height; ++y) {
+        for (int x = 0; x < blank.width; ++x) {
+          marked += !(blank.at(x, y) == colours::white) && !(blank.at(x, y) == other.at(x, y));
+        }
+      }
+    }
+    EXPECT_EQ(marked, 0);
+  }
+}
+
 }  // namespace
