@@ -30,8 +30,8 @@ void ShowPage(Player& p, nagitama::PictureBox& page) {
   page.top = 0;
 }
 
-// The pressed looks show only while a button is held; these views copy them
-// in so that they can be seen in place beside the other looks.
+// Some looks show only for a moment (a held button, a tile in a spin); these
+// views copy them in so that they can be seen in place beside the others.
 void ShowLook(nagitama::Image& button, const nagitama::Image& look) { button.picture = look.picture; }
 
 void ShowResultPanel(Player& p) {
@@ -63,6 +63,13 @@ void ShowMenu(Player& p) {
 const View kViews[] = {
     {"title", [](Player& p) { p.Wait(3000); }},
     {"table", LeaveTitle},
+    {"honour_tiles",
+     [](Player& p) {
+       LeaveTitle(p);
+       Form1& g = p.game;
+       for (int k = 0; k < 3; ++k) ShowLook(g.Image1(k), g.Image2(9 + k));  // the three dragons
+       ShowLook(g.Image19, g.Image22(9));
+     }},
     {"banners",
      [](Player& p) {
        LeaveTitle(p);
