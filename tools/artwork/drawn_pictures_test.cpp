@@ -159,4 +159,49 @@ TEST(TileFaces, WhiteDragonIsABlankWhiteFaceOnEverySize) {
   }
 }
 
+// --- The window's icon ------------------------------------------------------
+
+TEST(WindowIcon, KeepsToTheSixteenColourPalette) {
+  const std::set<std::tuple<int, int, int>> palette{{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                                    {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                                    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                                    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  const RgbImage& icon = drawn("Form1_icon");
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+  for (const Colour c : icon.pixels) {
+    ASSERT_TRUE(palette.contains({c.r, c.g, c.b})) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  }
+}
+
+// Seen from above at a slant, the tile's face is foreshortened to wider than
+// tall, and its thickness shows below the face, not beside it.
+TEST(WindowIcon, ShowsTheTileAtASlant) {
+  const RgbImage& icon = drawn("Form1_icon");
+  int left = icon.width, right = -1, top = icon.height, bottom = -1;
+  for (int y = 0; y < icon.height; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      if (icon.at(x, y) == colours::white) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+  }
+  ASSERT_GE(right, 0) << "no white face";
+  EXPECT_GT(right - left, bottom - top);
+
+  // The side is shaded in greys; the face's outline is black.
+  auto is_side = [](Colour c) { return c.r == c.g && c.g == c.b && c.r > 0 && c.r < 255; };
+  int side_below = 0;
+  for (int x = left; x <= right; ++x) {
+    side_below += is_side(icon.at(x, bottom + 2));
+  }
+  EXPECT_GT(side_below, (right - left) / 2);
+  int side_beside = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = right + 1; x < icon.width; ++x) {
+      side_beside += is_side(icon.at(x, y));
+    }
+  }
+  EXPECT_EQ(side_beside, 0);
+}
 }  // namespace
