@@ -8,7 +8,8 @@
 #include "solid.h"
 
 // Push-buttons seen from above at a slant. Raised, the face stands on its rim;
-// pressed, the face has sunk flush with the base and the rim is gone.
+// pressed, the face has sunk flush with the table, the rim is gone and the
+// lettering shows higher than on the raised face.
 
 struct ButtonShape {
   int width = 0;
@@ -37,7 +38,4 @@ using Lettering = std::function<void(cairo_t* cr, double cx, double cy)>;
 
 void draw_raised_button(cairo_t* cr, const ButtonShape& shape, const ButtonPaint& paint, const Lettering& lettering);
 
-// `extra_sink` moves the sunk face further down, into rows that the pressed
-// picture has beyond the raised one.
-void draw_pressed_button(cairo_t* cr, const ButtonShape& shape, Colour face, const Lettering& lettering,
-                         int extra_sink = 0);
+void draw_pressed_button(cairo_t* cr, const ButtonShape& shape, Colour face, const Lettering& lettering);

@@ -28,11 +28,21 @@ Lettering pixel_lettering(PixelFont font, std::string_view text) {
   };
 }
 
-// Two short lines: the Japanese word above, the key that does the same below.
-Lettering word_and_key(std::string_view word, double size, double stretch_x, std::string_view key) {
-  return [=](cairo_t* cr, double cx, double cy) {
-    show_crisp_text(cr, {Typeface::Gothic, word, size, stretch_x}, cx, cy - 2, colours::black);
-    draw_pixel_text_centred(cr, {PixelFont::Short, key}, cx, cy + 6, colours::black);
+// Menu: the Japanese word above the key that does the same, both kept a
+// row clear of the top's outline in the raised and the pressed look.
+Lettering menu_lettering() {
+  return [](cairo_t* cr, double cx, double cy) {
+    show_crisp_text(cr, {Typeface::Gothic, "メニュー", 9, 0.85}, cx, cy - 2.5, colours::black);
+    draw_pixel_text_centred(cr, {PixelFont::Short, "M"}, cx, cy + 4.5, colours::black);
+  };
+}
+
+// Quit: 終 needs about twelve rows to stay legible, which leaves no room
+// for a second line below, so the key stands beside the word.
+Lettering quit_lettering() {
+  return [](cairo_t* cr, double cx, double cy) {
+    show_crisp_text(cr, {Typeface::Gothic, "終了", 12}, cx - 4, cy - 1, colours::black);
+    draw_pixel_text_centred(cr, {PixelFont::Tall, "X"}, cx + 13, cy - 1, colours::black);
   };
 }
 
@@ -50,10 +60,11 @@ struct ButtonPictures {
                         [=](cairo_t* cr, int, int) { draw_raised_button(cr, shape, paint, lettering); }});
   }
 
+  // `extra_rows` of ground below: START's pressed look is taller than its others.
   void pressed(std::string name, Ground ground, ButtonShape shape, Colour face, Lettering lettering,
                int extra_rows = 0) {
     pictures.push_back({std::move(name), shape.width, shape.height + extra_rows, ground,
-                        [=](cairo_t* cr, int, int) { draw_pressed_button(cr, shape, face, lettering, extra_rows); }});
+                        [=](cairo_t* cr, int, int) { draw_pressed_button(cr, shape, face, lettering); }});
   }
 };
 
@@ -152,8 +163,8 @@ void add_buttons(std::vector<Picture>& pictures) {
   const ButtonShape menu_quit = round_button(45, 26);
   const Ground menu_ground = on_felt(16, 192);
   const Ground quit_ground = on_felt(16, 224);
-  const Lettering menu = word_and_key("メニュー", 9, 0.85, "M");
-  const Lettering quit = word_and_key("終了", 10, 1, "X");
+  const Lettering menu = menu_lettering();
+  const Lettering quit = quit_lettering();
   buttons.raised("Image48_0", menu_ground, menu_quit, lit_green, menu);
   buttons.raised("Image48_1", menu_ground, menu_quit, grey, menu);
   buttons.pressed("Image48_2", menu_ground, menu_quit, lit_green.face, menu);

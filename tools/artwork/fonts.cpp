@@ -10,7 +10,22 @@
 #include <string>
 
 namespace {
-const char* family_name(Typeface typeface) { return typeface == Typeface::Gothic ? "IPAGothic" : "IPAMincho"; }
+struct FontSource {
+  const char* family;
+  const char* debian_package;
+};
+
+FontSource source_of(Typeface typeface) {
+  switch (typeface) {
+    case Typeface::Gothic:
+      return {"IPAGothic", "fonts-ipafont-gothic"};
+    case Typeface::Mincho:
+      return {"IPAMincho", "fonts-ipafont-mincho"};
+    case Typeface::Brush:
+      return {"AoyagiKouzanFontT", "fonts-aoyagi-kouzan-t"};
+  }
+  throw std::logic_error("unknown typeface");
+}
 
 bool has_family(FcPattern* pattern, const std::string& family) {
   FcChar8* name = nullptr;
@@ -22,7 +37,8 @@ bool has_family(FcPattern* pattern, const std::string& family) {
   return false;
 }
 
-std::string font_file(const std::string& family) {
+std::string font_file(const FontSource& source) {
+  const std::string family = source.family;
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
@@ -39,8 +55,7 @@ std::string font_file(const std::string& family) {
     FcPatternDestroy(match);
   }
   if (file.empty()) {
-    throw std::runtime_error("font " + family +
-                             " is not installed (Debian: fonts-ipafont-gothic, fonts-ipafont-mincho)");
+    throw std::runtime_error("font " + family + " is not installed (Debian: " + source.debian_package + ")");
   }
   return file;
 }
@@ -57,7 +72,7 @@ FT_Library freetype() {
 }
 
 cairo_font_face_t* load_face(Typeface typeface) {
-  const std::string file = font_file(family_name(typeface));
+  const std::string file = font_file(source_of(typeface));
   FT_Face face = nullptr;
   if (FT_New_Face(freetype(), file.c_str(), 0, &face) != 0) {
     throw std::runtime_error("cannot load font file " + file);

@@ -4,7 +4,8 @@
 
 enum class Typeface {
   Gothic,  // IPAGothic: plain lettering, legible when small
-  Mincho,  // IPAMincho: brush-like lettering on tiles and the subtitle
+  Mincho,  // IPAMincho: serifed lettering on the tiles
+  Brush,   // a brush face, for the title screen's subtitle
 };
 
 // The face for a typeface, found through fontconfig and loaded by FreeType.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lettering.h"
+#include "pixel_art.h"
 #include "pixel_font.h"
 #include "solid.h"
 
@@ -24,17 +25,6 @@ constexpr std::array<std::string_view, 20> pointer_rows{
     ".....#oooooooooo#...", ".....#oooooooooo#...", ".....############...", "....................",
 };
 
-void fill_pointer_pixels(cairo_t* cr, char mark, Colour colour, int left, int top) {
-  for (int y = 0; y < static_cast<int>(pointer_rows.size()); ++y) {
-    for (int x = 0; x < static_cast<int>(pointer_rows[y].size()); ++x) {
-      if (pointer_rows[y][x] == mark) {
-        cairo_rectangle(cr, left + x, top + y, 1, 1);
-      }
-    }
-  }
-  set_source(cr, colour);
-  cairo_fill(cr);
-}
 }  // namespace
 
 void draw_coin(cairo_t* cr, int width, int height, std::string_view value) {
@@ -51,8 +41,8 @@ void draw_coin(cairo_t* cr, int width, int height, std::string_view value) {
 void draw_coin_pointer(cairo_t* cr, int width, int height) {
   const int left = (width - static_cast<int>(pointer_rows[0].size())) / 2;
   const int top = (height - static_cast<int>(pointer_rows.size())) / 2;
-  fill_pointer_pixels(cr, '#', colours::black, left, top);
-  fill_pointer_pixels(cr, 'o', colours::white, left, top);
+  fill_marked_pixels(cr, pointer_rows, '#', colours::black, left, top);
+  fill_marked_pixels(cr, pointer_rows, 'o', colours::white, left, top);
 }
 
 void draw_riichi_stick(cairo_t* cr, int width, int height) {

@@ -9,7 +9,6 @@ namespace {
 constexpr Colour ink_red{210, 0, 0};
 constexpr Colour ink_green{0, 136, 56};
 constexpr Colour ink_dark_blue{0, 0, 128};
-constexpr Colour white_dragon_frame{40, 80, 200};
 constexpr SolidColours upright_tile{colours::white, {205, 205, 205}, {140, 140, 140}};
 constexpr Outline tile_outline = rounded_outline(4);
 
@@ -51,17 +50,8 @@ Box draw_upright_body(cairo_t* cr, int width, int height) {
   return face.grown(-1);
 }
 
-void draw_white_dragon_frame(cairo_t* cr, Box face, double inset) {
-  const Box frame = face.grown(-inset);
-  // Half-pixel path: a crisp one-pixel line.
-  cairo_rectangle(cr, frame.left + 0.5, frame.top + 0.5, frame.width() - 1, frame.height() - 1);
-  set_source(cr, white_dragon_frame);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 // Brush lettering scaled to the face; the weights thicken IPAMincho's thin
-// horizontals so they survive at reel size.
+// horizontals so they survive at reel size. The white dragon stays blank.
 void draw_large_marking(cairo_t* cr, Box face, int tile) {
   const double w = face.width();
   const double weight = w / 36;
@@ -70,9 +60,7 @@ void draw_large_marking(cairo_t* cr, Box face, int tile) {
               face.top + face.height() * 0.24, colours::black, 1.4 * weight);
     fill_text(cr, {Typeface::Mincho, "萬", w * 0.80, 1, 0.9}, face.centre_x(), face.top + face.height() * 0.70, ink_red,
               1.0 * weight);
-  } else if (tile == white_dragon) {
-    draw_white_dragon_frame(cr, face, std::round(w / 9));
-  } else {
+  } else if (tile != white_dragon) {
     const HonourMark& mark = honour_mark(tile);
     fill_text(cr, {Typeface::Mincho, mark.character, w * 0.86, 1, 1.2}, face.centre_x(), face.centre_y(), mark.colour,
               1.2 * weight);

@@ -83,10 +83,10 @@ void draw_white_title(cairo_t* cr, int width, int height, std::string_view text)
 
 void draw_brush_title(cairo_t* cr, int width, int height, std::string_view text) {
   const double shadow_offset = 2;
-  const TextShape shape = fit_text(cr, {Typeface::Mincho, text}, width - 4 - shadow_offset, height - 3 - shadow_offset);
+  const TextShape shape = fit_text(cr, {Typeface::Brush, text}, width - 4 - shadow_offset, height - 3 - shadow_offset);
   const double cx = (width - shadow_offset) / 2.0;
   const double cy = (height - shadow_offset) / 2.0;
-  const double weight = 1.4;  // IPAMincho has no bold: thicken the strokes
+  const double weight = 0.8;  // a little heavier, so the thin brush ends hold at this size
   fill_text(cr, shape, cx + shadow_offset, cy + shadow_offset, shadow_grey, weight);
 
   cairo_pattern_t* shading = cairo_pattern_create_linear(0, 2, 0, height - 2 - shadow_offset);

@@ -30,9 +30,46 @@ void ShowPage(Player& p, nagitama::PictureBox& page) {
   page.top = 0;
 }
 
+// Some looks show only for a moment (a held button, a tile in a spin); these
+// views copy them in so that they can be seen in place beside the others.
+void ShowLook(nagitama::Image& button, const nagitama::Image& look) { button.picture = look.picture; }
+
+void ShowResultPanel(Player& p) {
+  LeaveTitle(p);
+  Form1& g = p.game;
+  g.Picture1.left = 16;
+  const char* names[] = {"刻子", "役牌", "ダブ東", "ドラ３"};
+  const char* amounts[] = {"10", "5", "5", "6"};
+  for (int k = 0; k < 4; ++k) {
+    g.Label6(k).caption = names[k];
+    g.Label6(4 + k).caption = amounts[k];
+    g.Label6(k).visible = g.Label6(4 + k).visible = true;
+  }
+  g.Label6(8).caption = "親×２";
+  g.Label6(8).visible = true;
+}
+
+void ShowGameOver(Player& p) {
+  LeaveTitle(p);
+  p.game.Picture2.top = 8;
+}
+
+void ShowMenu(Player& p) {
+  LeaveTitle(p);
+  p.game.Picture7.visible = true;
+  p.game.Picture7.height = 177;
+}
+
 const View kViews[] = {
     {"title", [](Player& p) { p.Wait(3000); }},
     {"table", LeaveTitle},
+    {"honour_tiles",
+     [](Player& p) {
+       LeaveTitle(p);
+       Form1& g = p.game;
+       for (int k = 0; k < 3; ++k) ShowLook(g.Image1(k), g.Image2(9 + k));  // the three dragons
+       ShowLook(g.Image19, g.Image22(9));
+     }},
     {"banners",
      [](Player& p) {
        LeaveTitle(p);
@@ -40,26 +77,8 @@ const View kViews[] = {
        p.game.Label12.left = 60;
        for (int k = 0; k < 3; ++k) p.game.Image27(k).visible = true;
      }},
-    {"result_panel",
-     [](Player& p) {
-       LeaveTitle(p);
-       Form1& g = p.game;
-       g.Picture1.left = 16;
-       const char* names[] = {"刻子", "役牌", "ダブ東", "ドラ３"};
-       const char* amounts[] = {"10", "5", "5", "6"};
-       for (int k = 0; k < 4; ++k) {
-         g.Label6(k).caption = names[k];
-         g.Label6(4 + k).caption = amounts[k];
-         g.Label6(k).visible = g.Label6(4 + k).visible = true;
-       }
-       g.Label6(8).caption = "親×２";
-       g.Label6(8).visible = true;
-     }},
-    {"game_over",
-     [](Player& p) {
-       LeaveTitle(p);
-       p.game.Picture2.top = 8;
-     }},
+    {"result_panel", ShowResultPanel},
+    {"game_over", ShowGameOver},
     {"hand_chance_board", [](Player& p) { ShowPage(p, p.game.Picture3); }},
     {"pun_hand_list", [](Player& p) { ShowPage(p, p.game.Picture4); }},
     {"high_score_hall", [](Player& p) { ShowPage(p, p.game.Picture5); }},
@@ -77,11 +96,35 @@ const View kViews[] = {
        p.game.Label3(1).caption = "100000000";
        p.game.StopAtPayoutLimit();
      }},
-    {"menu",
+    {"menu", ShowMenu},
+    {"table_pressed",
      [](Player& p) {
        LeaveTitle(p);
-       p.game.Picture7.visible = true;
-       p.game.Picture7.height = 177;
+       Form1& g = p.game;
+       ShowLook(g.Image4, g.Image43);
+       ShowLook(g.Image5, g.Image7);
+       ShowLook(g.Image8, g.Image42);
+       ShowLook(g.Image16, g.Image44);
+       ShowLook(g.Image40, g.Image48(2));
+       ShowLook(g.Image41, g.Image48(5));
+     }},
+    {"result_panel_pressed",
+     [](Player& p) {
+       ShowResultPanel(p);
+       ShowLook(p.game.Image23, p.game.Image46);
+     }},
+    {"game_over_pressed",
+     [](Player& p) {
+       ShowGameOver(p);
+       ShowLook(p.game.Image24, p.game.Image26(4));
+       ShowLook(p.game.Image25, p.game.Image26(5));
+     }},
+    {"menu_pressed",
+     [](Player& p) {
+       ShowMenu(p);
+       Form1& g = p.game;
+       nagitama::Image* items[] = {&g.Image50, &g.Image51, &g.Image52, &g.Image53};
+       for (int k = 1; k < 5; ++k) ShowLook(*items[k - 1], g.Image54(3 * k + 2));
      }},
 };
 
