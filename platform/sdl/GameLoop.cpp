@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowPainter.h"
+#include "platform/sdl/X11WindowManager.h"
 
 namespace nagitama {
 namespace {
@@ -79,6 +80,7 @@ int RunGame() {
   }
   const std::string assets = AssetsFolder();
   SetIcon(window, assets);
+  const FrameExtents frame = PrepareForWindowManager(window, Form1::kCaption);
 
   std::unique_ptr<WindowPainter> painter;
   std::unique_ptr<Form1> form;
@@ -86,7 +88,7 @@ int RunGame() {
     painter->Paint(*form);
     SDL_RenderPresent(renderer);
   };
-  SdlPlatform platform(window, present);
+  SdlPlatform platform(window, frame, present);
   form = std::make_unique<Form1>(platform);
   const auto fontFile = FindWindowFontFile(std::string(Form1::kCaption) + CaptionsOf(form->window));
   if (!fontFile) std::fprintf(stderr, "nagitama2: no Japanese Gothic font found; captions are left out\n");

@@ -1,6 +1,8 @@
 #include "platform/sdl/WindowPainter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "app/Form1.h"
 #include "platform/sdl/PictureLoader.h"
@@ -126,10 +128,22 @@ SDL_Texture* WindowPainter::TextureOf(const Picture& picture) {
   auto [it, inserted] = pictures_.try_emplace(picture.name, nullptr);
   if (inserted) {
     SDL_Surface* surface = LoadPicture(assetsFolder_, picture);
+    if (!surface) {
+      ReportMissingPicture(picture);
+      surface = PlaceholderOf(picture);
+    }
     it->second = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }
   return it->second;
+}
+
+// The window shows no message of its own, so a missing picture is told once
+// on standard error, with the folder it was looked for in.
+void WindowPainter::ReportMissingPicture(const Picture& picture) {
+  if (std::exchange(toldOfMissingPicture_, true)) return;
+  std::fprintf(stderr, "nagitama2: no picture %s.bmp of %d x %d in %s; grey boxes stand in for the missing ones\n",
+               picture.name.c_str(), picture.width, picture.height, assetsFolder_.c_str());
 }
 
 TTF_Font* WindowPainter::FontOf(const Font& font) {

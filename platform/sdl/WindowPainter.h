@@ -40,6 +40,7 @@ class WindowPainter {
   void PaintPicture(const Picture& picture, int x, int y);
   bool Clip(const SDL_Rect& clip);
   SDL_Texture* TextureOf(const Picture& picture);
+  void ReportMissingPicture(const Picture& picture);
   TTF_Font* FontOf(const Font& font);
   Text TextOf(const std::string& utf8, const Font& font, Color color);
   int TextWidth(const std::string& utf8, const Font& font);
@@ -47,6 +48,7 @@ class WindowPainter {
   SDL_Renderer* renderer_;
   std::string assetsFolder_;
   std::optional<std::string> fontFile_;
+  bool toldOfMissingPicture_ = false;
   std::map<std::string, SDL_Texture*> pictures_;  // by picture name
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, bool, bool, int>, Text> texts_;
