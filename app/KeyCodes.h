@@ -17,8 +17,11 @@ constexpr int M = 77;
 constexpr int X = 88;
 }  // namespace nagitama::Key
 
+// One bit each, so that the buttons held can be told apart.
 namespace nagitama::MouseButton {
 constexpr int Left = 1;
 constexpr int Right = 2;
 constexpr int Middle = 4;
+constexpr int X1 = 8;  // the side buttons, back and forward
+constexpr int X2 = 16;
 }  // namespace nagitama::MouseButton

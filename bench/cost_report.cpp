@@ -7,8 +7,10 @@
 
 namespace {
 
-// The goals: start-up and memory within this factor of the bare window's.
-constexpr double kMostRatio = 1.2;
+// The goals: start-up and peak memory within these factors of the bare
+// window's; the memory goal holds after a played game too.
+constexpr double kMostStartUpRatio = 1.2;
+constexpr double kMostMemoryRatio = 1.15;
 // Idling counts as the bare window's while it exceeds it by no more than
 // this: 1.5 ms of CPU in a 3 s stretch, or one stray wakeup a second.
 constexpr double kIdleCpuNoisePoints = 0.05;
@@ -47,6 +49,15 @@ constexpr Column kColumns[] = {
     {"peak RSS MiB", &ProgramCosts::peakResidentMiB, "%.1f (%.1f..%.1f)"},
     {"idle CPU %", &ProgramCosts::idleCpuPercent, "%.3f (%.3f..%.3f)"},
     {"idle wakeups/s", &ProgramCosts::idleWakeupsPerSecond, "%.1f (%.1f..%.1f)"},
+};
+
+constexpr Column kMotionColumns[] = {
+    {"motion CPU %", &ProgramCosts::motionCpuPercent, "%.3f (%.3f..%.3f)"},
+    {"motion wakeups/s", &ProgramCosts::motionWakeupsPerSecond, "%.1f (%.1f..%.1f)"},
+};
+
+constexpr Column kPlayedColumns[] = {
+    {"played peak RSS MiB", &ProgramCosts::playedPeakResidentMiB, "%.1f (%.1f..%.1f)"},
 };
 
 constexpr Column kSpinColumns[] = {
@@ -97,10 +108,10 @@ void ReportAgainstBare(const ProgramCosts& game, const ProgramCosts& bare, std::
            {Text("%.2fx", startUp), Text("%.2fx", memory), Text("%+.3f points", cpu), Text("%+.1f", wakeups)}, out);
   out << '\n';
 
-  out << Text("start-up within %.1fx of the bare window: %s (%.2fx)\n", kMostRatio, Verdict(startUp <= kMostRatio),
-              startUp);
-  out << Text("peak memory within %.1fx of the bare window: %s (%.2fx)\n", kMostRatio, Verdict(memory <= kMostRatio),
-              memory);
+  out << Text("start-up within %.2fx of the bare window: %s (%.2fx)\n", kMostStartUpRatio,
+              Verdict(startUp <= kMostStartUpRatio), startUp);
+  out << Text("peak memory within %.2fx of the bare window: %s (%.2fx)\n", kMostMemoryRatio,
+              Verdict(memory <= kMostMemoryRatio), memory);
   out << Text(
       "idle CPU indistinguishable from the bare window: %s (%+.3f points, %+.1f wakeups/s; "
       "noise allowed: %.3f points, %.1f wakeups/s)\n",
@@ -122,10 +133,39 @@ void ReportSpin(const ProgramCosts& game, std::ostream& out) {
               spinWakeups, spinMemory);
 }
 
+// Both under the same pointer moves: what the game's handling of them costs
+// beyond what SDL's handing them over does.
+void ReportMotion(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
+  PrintTable(kMotionColumns, {&game, &bare}, out);
+  const double cpu = Median(game, &ProgramCosts::motionCpuPercent) / Median(bare, &ProgramCosts::motionCpuPercent);
+  const double wakeups =
+      Median(game, &ProgramCosts::motionWakeupsPerSecond) / Median(bare, &ProgramCosts::motionWakeupsPerSecond);
+  PrintRow("game/bare", {Text("%.2fx", cpu), Text("%.2fx", wakeups)}, out);
+  out << '\n';
+  out << Text("pointer moves round the window cost the game %.3f points of one core, the bare window %.3f (%.2fx)\n",
+              Median(game, &ProgramCosts::motionCpuPercent), Median(bare, &ProgramCosts::motionCpuPercent), cpu);
+}
+
+// After spins, result panels, the menu's four pages, the board, the pun-hand
+// list and a name entry, beside the bare window's idle.
+void ReportPlayed(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
+  PrintTable(kPlayedColumns, {&game}, out);
+  const double memory =
+      Median(game, &ProgramCosts::playedPeakResidentMiB) / Median(bare, &ProgramCosts::peakResidentMiB);
+  PrintRow("game/bare", {Text("%.2fx", memory)}, out);
+  out << '\n';
+  out << Text("peak memory after a played game within %.2fx of the bare window: %s (%.2fx)\n", kMostMemoryRatio,
+              Verdict(memory <= kMostMemoryRatio), memory);
+}
+
 }  // namespace
 
 void ReportCosts(const ProgramCosts& game, const ProgramCosts& bare, std::ostream& out) {
   ReportAgainstBare(game, bare, out);
   out << '\n';
+  ReportMotion(game, bare, out);
+  out << '\n';
   ReportSpin(game, out);
+  out << '\n';
+  ReportPlayed(game, bare, out);
 }

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -40,10 +42,12 @@ constexpr double kLeastSpinWakeupsPerSecond = 8.0;
 // left there changes what the program does, and nothing is left behind.
 struct ScratchFolder {
   fs::path path;
-  ScratchFolder() {
+  // Holds `files`, by name and contents.
+  explicit ScratchFolder(const std::map<std::string, std::string>& files) {
     std::string pattern = (fs::temp_directory_path() / "window_cost.XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
     path = pattern;
+    for (const auto& [name, contents] : files) std::ofstream(path / name, std::ios::binary) << contents;
   }
   ~ScratchFolder() {
     std::error_code ignored;
@@ -53,16 +57,21 @@ struct ScratchFolder {
 
 std::string Describe(int status) {
   std::ostringstream text;
-  if (WIFEXITED(status)) text << "with status " << WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) text << "by signal " << WTERMSIG(status);
+  if (WIFEXITED(status))
+    text << "with status " << WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    text << "by signal " << WTERMSIG(status);
   return text.str();
 }
 
 // A program started with the probe and waited for until its first frame.
 class ShownProgram {
  public:
-  ShownProgram(const std::vector<std::string>& command, const RunPlan& plan)
+  // The program starts in a folder that holds `files`.
+  ShownProgram(const std::vector<std::string>& command, const RunPlan& plan,
+               const std::map<std::string, std::string>& files = {})
       : name_(fs::path(command.at(0)).filename().string()),
+        scratch_(files),
         stamp_(scratch_.path / "first_frame"),
         spawned_(MonotonicNs()),
         process_(command,
@@ -75,6 +84,11 @@ class ShownProgram {
   double FirstFrameMs() const { return static_cast<double>(firstFrame_ - spawned_) / 1e6; }
   std::int64_t Spawned() const { return spawned_; }
   pid_t Pid() const { return process_.Pid(); }
+  // The contents of a file in its folder, empty when there is none.
+  std::string FileContents(const std::string& name) const {
+    std::ifstream in(scratch_.path / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
   void EndCleanly() {
     if (process_.HasEnded()) throw std::runtime_error(name_ + " ended by itself");
@@ -105,6 +119,8 @@ class ShownProgram {
   std::int64_t firstFrame_;
 };
 
+double PeakResidentMiB(pid_t pid) { return static_cast<double>(PeakResidentBytes(pid)) / (1024.0 * 1024.0); }
+
 // What the program costs over `length` from now.
 StretchFigures MeasureStretch(pid_t pid, std::chrono::milliseconds length) {
   const std::int64_t cpuBefore = CpuTimeNs(pid);
@@ -115,14 +131,32 @@ StretchFigures MeasureStretch(pid_t pid, std::chrono::milliseconds length) {
   const std::int64_t switchesAfter = ContextSwitches(pid);
   const double seconds = static_cast<double>(MonotonicNs() - began) / 1e9;
   return StretchFigures{
-      .peakResidentMiB = static_cast<double>(PeakResidentBytes(pid)) / (1024.0 * 1024.0),
+      .peakResidentMiB = PeakResidentMiB(pid),
       .cpuPercent = static_cast<double>(cpuAfter - cpuBefore) / 1e9 / seconds * 100.0,
       .wakeupsPerSecond = static_cast<double>(switchesAfter - switchesBefore) / seconds,
   };
 }
 
+// Each motion event wakes the program; far fewer wakeups mean the moves did not reach it.
+constexpr double kLeastMotionWakeupsPerSecond = 30.0;
+
+StretchFigures MeasureMotion(const ShownProgram& program, const RunPlan& plan) {
+  const auto mover = StartPointerMoves(plan.display, program.Pid(), plan.motion);
+  // xdotool first finds the window.
+  SleepUntil(MonotonicNs() + NsOf(std::chrono::milliseconds(300)));
+  const StretchFigures motion = MeasureStretch(program.Pid(), plan.motionFor);
+  if (mover->HasEnded()) throw std::runtime_error("the pointer's rounds ended before the measurement did");
+  if (motion.wakeupsPerSecond < kLeastMotionWakeupsPerSecond) {
+    std::ostringstream text;
+    text << program.Name() << " woke " << motion.wakeupsPerSecond << " times a second under the pointer's moves, "
+         << "fewer than " << kLeastMotionWakeupsPerSecond << ": the moves did not reach its window";
+    throw std::runtime_error(text.str());
+  }
+  return motion;
+}
+
 StretchFigures MeasureSpin(const ShownProgram& program, const RunPlan& plan) {
-  TypeInto(plan.display, program.Pid(), plan.spinPointer, plan.spinKeys);
+  TypeInto(plan.display, program.Pid(), plan.rest, {"space"});
   SleepUntil(MonotonicNs() + NsOf(plan.spinFrom));
   const StretchFigures spin = MeasureStretch(program.Pid(), plan.spinFor);
   if (spin.wakeupsPerSecond < kLeastSpinWakeupsPerSecond) {
@@ -136,17 +170,47 @@ StretchFigures MeasureSpin(const ShownProgram& program, const RunPlan& plan) {
 
 }  // namespace
 
+std::vector<WindowPoint> PointerRounds() {
+  constexpr int kStep = 4, kLeft = 16, kRight = 280, kReels = 69, kCoins = 218;
+  // Enough moves for the measurement and the time xdotool takes to start.
+  constexpr int kRounds = 3;
+  std::vector<WindowPoint> points;
+  for (int round = 0; round < kRounds; ++round) {
+    for (int x = kLeft; x < kRight; x += kStep) points.push_back({x, kReels});
+    for (int y = kReels; y < kCoins; y += kStep) points.push_back({kRight, y});
+    for (int x = kRight; x > kLeft; x -= kStep) points.push_back({x, kCoins});
+    for (int y = kCoins; y > kReels; y -= kStep) points.push_back({kLeft, y});
+  }
+  return points;
+}
+
 double MeasureFirstFrameMs(const std::vector<std::string>& command, const RunPlan& plan) {
   ShownProgram program(command, plan);
   program.EndCleanly();
   return program.FirstFrameMs();
 }
 
-UseFigures MeasureUse(const std::vector<std::string>& command, const RunPlan& plan, bool spins) {
+UseFigures MeasureUse(const std::vector<std::string>& command, const RunPlan& plan, bool isGame) {
   ShownProgram program(command, plan);
   SleepUntil(program.Spawned() + NsOf(plan.idleFrom));
-  UseFigures use{.idle = MeasureStretch(program.Pid(), plan.idleFor), .spin = std::nullopt};
-  if (spins) use.spin = MeasureSpin(program, plan);
+  const StretchFigures idle = MeasureStretch(program.Pid(), plan.idleFor);
+  if (isGame) TypeInto(plan.display, program.Pid(), plan.rest, {"space"});  // leaves the title for the table
+  UseFigures use{.idle = idle, .motion = MeasureMotion(program, plan), .spin = std::nullopt};
+  if (isGame) use.spin = MeasureSpin(program, plan);
   program.EndCleanly();
   return use;
+}
+
+double MeasurePlayedPeakMiB(const std::vector<std::string>& command, const RunPlan& plan) {
+  ShownProgram program(command, plan, {{"high.nmx", plan.lowHighScores}});
+  SleepUntil(program.Spawned() + NsOf(plan.idleFrom));
+  TypeInto(plan.display, program.Pid(), plan.rest, plan.menuTour);
+  const std::int64_t deadline = MonotonicNs() + NsOf(plan.mostPlay);
+  while (program.FileContents("high.nmx") == plan.lowHighScores) {
+    if (MonotonicNs() > deadline) throw std::runtime_error(program.Name() + " saved no name in time");
+    TypeInto(plan.display, program.Pid(), plan.rest, plan.playKeys);
+  }
+  const double peak = PeakResidentMiB(program.Pid());
+  program.EndCleanly();
+  return peak;
 }

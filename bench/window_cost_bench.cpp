@@ -1,7 +1,9 @@
 // What the finished window costs: starts the game and a bare SDL window of
 // ours by turns on a virtual display of its own, and reports for both the
-// time from spawn to first frame, the peak memory and the CPU use at idle;
-// then, for the game alone, the CPU use and peak memory while its reels spin.
+// time from spawn to first frame, the peak memory and the CPU use at idle,
+// and the CPU use while the pointer moves round the window; then, for the
+// game alone, the CPU use and peak memory while its reels spin, and its peak
+// memory after a game played through.
 //
 // Usage: window_cost_bench GAME BARE_WINDOW FIRST_FRAME_PROBE PICTURE.bmp
 #include <filesystem>
@@ -21,21 +23,23 @@ namespace fs = std::filesystem;
 constexpr int kStartUpRuns = 25;
 // Memory, idling and spinning hardly vary, and each run lasts the whole plan.
 constexpr int kIdleRuns = 5;
+// A played game takes up to a minute or two, and its memory varies little.
+constexpr int kPlayedRuns = 3;
 
 struct Subject {
   std::vector<std::string> command;
-  bool spins;  // has reels, spun after each idle
+  bool isGame;  // has a title to leave and reels to spin
   ProgramCosts costs;
 };
 
 // The programs start in a scratch folder, so every path handed on is absolute.
 std::string Absolute(const char* path) { return fs::absolute(path).string(); }
 
-Subject SubjectOf(std::vector<std::string> command, bool spins) {
+Subject SubjectOf(std::vector<std::string> command, bool isGame) {
   Subject subject;
   subject.costs.name = fs::path(command.at(0)).filename().string();
   subject.command = std::move(command);
-  subject.spins = spins;
+  subject.isGame = isGame;
   return subject;
 }
 
@@ -43,6 +47,8 @@ void Record(const UseFigures& use, ProgramCosts& costs) {
   costs.peakResidentMiB.push_back(use.idle.peakResidentMiB);
   costs.idleCpuPercent.push_back(use.idle.cpuPercent);
   costs.idleWakeupsPerSecond.push_back(use.idle.wakeupsPerSecond);
+  costs.motionCpuPercent.push_back(use.motion.cpuPercent);
+  costs.motionWakeupsPerSecond.push_back(use.motion.wakeupsPerSecond);
   if (!use.spin) return;
   costs.spinPeakResidentMiB.push_back(use.spin->peakResidentMiB);
   costs.spinCpuPercent.push_back(use.spin->cpuPercent);
@@ -73,15 +79,19 @@ int main(int argc, char** argv) {
 
     std::cout << "On Xvfb " << plan.display << ": " << kStartUpRuns << " start-ups of each after one to warm up, then "
               << kIdleRuns << " runs of each idling from " << plan.idleFrom.count() << " ms to "
-              << (plan.idleFrom + plan.idleFor).count() << " ms after spawn; the game's then spinning its reels, "
-              << "measured from " << plan.spinFrom.count() << " ms to " << (plan.spinFrom + plan.spinFor).count()
-              << " ms after START.\n\n"
+              << (plan.idleFrom + plan.idleFor).count() << " ms after spawn, then under " << plan.motionFor.count()
+              << " ms of pointer moves round the window (the game's title left first); the game's then spinning its "
+              << "reels, measured from " << plan.spinFrom.count() << " ms to " << (plan.spinFrom + plan.spinFor).count()
+              << " ms after START; then " << kPlayedRuns << " games played through to a saved name.\n\n"
               << std::flush;
     // The first start of each fills the page and font caches for the others.
     ByTurns(1, game, bare, [&](Subject& s) { MeasureFirstFrameMs(s.command, plan); });
     ByTurns(kStartUpRuns, game, bare,
             [&](Subject& s) { s.costs.firstFrameMs.push_back(MeasureFirstFrameMs(s.command, plan)); });
-    ByTurns(kIdleRuns, game, bare, [&](Subject& s) { Record(MeasureUse(s.command, plan, s.spins), s.costs); });
+    ByTurns(kIdleRuns, game, bare, [&](Subject& s) { Record(MeasureUse(s.command, plan, s.isGame), s.costs); });
+    for (int run = 0; run < kPlayedRuns; ++run) {
+      game.costs.playedPeakResidentMiB.push_back(MeasurePlayedPeakMiB(game.command, plan));
+    }
     ReportCosts(game.costs, bare.costs, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "window_cost_bench: " << error.what() << '\n';

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/PictureLoader.h"
+#include "platform/sdl/TextureCache.h"
 #include "platform/sdl/WindowPainter.h"
 #include "tests/support/Player.h"
 
@@ -102,6 +104,42 @@ TEST_F(Rendering, ThePromptIsDrawnInYellowOnceShown) {
   EXPECT_EQ(yellowPixels(), 0);
   player.Wait(3000);
   EXPECT_GT(yellowPixels(), 40);
+}
+
+TEST_F(Rendering, OnlyAFrameThatChangedIsDrawn) {
+  player.LeaveTitleForTheTable();
+  EXPECT_TRUE(painter->Paint(player.game)) << "the first frame";
+  EXPECT_FALSE(painter->Paint(player.game)) << "nothing changed";
+  player.MoveTo(157, 69);  // over a reel, where pointing chooses nothing
+  EXPECT_FALSE(painter->Paint(player.game)) << "the pointer over the reels";
+  player.PointAt(player.game.Image12);
+  EXPECT_TRUE(painter->Paint(player.game)) << "the coin pointer moved";
+  EXPECT_EQ(At(170 + 10, 228 + 10), PictureAt(*player.game.Image17.picture, 10, 10));
+  player.PointAt(player.game.Image12);
+  EXPECT_FALSE(painter->Paint(player.game)) << "pointing at the coin already pointed at";
+  player.game.Label3(1).caption = "9";
+  EXPECT_TRUE(painter->Paint(player.game)) << "a caption changed";
+  painter->Invalidate();
+  EXPECT_TRUE(painter->Paint(player.game)) << "the frame on screen was lost";
+}
+
+TEST_F(Rendering, TexturesOutOfSightGoLeastRecentlyDrawnFirstOnceTheSpareRoomIsFull) {
+  constexpr int kSide = 10;  // 400 bytes a texture
+  TextureCache<char> cache(2 * kSide * kSide * 4);
+  std::string made;
+  auto use = [&](char key) {
+    cache.Use(key, [&] {
+      made += key;
+      SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+      return TextureCache<char>::Entry{t, kSide, kSide};
+    });
+  };
+  for (const char* frame : {"ab", "a", "c", "d", "abcd"}) {
+    for (const char* key = frame; *key; ++key) use(*key);
+    cache.EndFrame();
+  }
+  // Out of sight after "d": a (last drawn in frame 2), b (1), c (3); room for two, so b went.
+  EXPECT_EQ(made, "abcdb");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowPainter.h"
+#include "platform/sdl/X11WindowManager.h"
 
 namespace nagitama {
 namespace {
@@ -52,6 +53,12 @@ void FollowTextFocus(const Form1& form) {
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
+// The window system kept no copy of the window's pixels, or let them go.
+bool LosesTheFrame(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT &&
+         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
 // Sleeps until the next input or the next due timer, whichever comes first.
 bool WaitForEvent(const Form1& form, SDL_Event& event) {
   const auto due = form.timers.NextDue();
@@ -79,14 +86,15 @@ int RunGame() {
   }
   const std::string assets = AssetsFolder();
   SetIcon(window, assets);
+  const FrameExtents frame = PrepareForWindowManager(window, Form1::kCaption);
 
   std::unique_ptr<WindowPainter> painter;
   std::unique_ptr<Form1> form;
+  // Only a frame that differs from the one on screen is presented.
   auto present = [&] {
-    painter->Paint(*form);
-    SDL_RenderPresent(renderer);
+    if (painter->Paint(*form)) SDL_RenderPresent(renderer);
   };
-  SdlPlatform platform(window, present);
+  SdlPlatform platform(window, frame, present);
   form = std::make_unique<Form1>(platform);
   const auto fontFile = FindWindowFontFile(std::string(Form1::kCaption) + CaptionsOf(form->window));
   if (!fontFile) std::fprintf(stderr, "nagitama2: no Japanese Gothic font found; captions are left out\n");
@@ -100,8 +108,10 @@ int RunGame() {
     present();
     SDL_Event event;
     if (WaitForEvent(*form, event)) {
-      do Deliver(event, router);
-      while (SDL_PollEvent(&event));
+      do {
+        if (LosesTheFrame(event)) painter->Invalidate();
+        Deliver(event, router);
+      } while (SDL_PollEvent(&event));
     }
     while (form->timers.FireOneDue(platform.Milliseconds())) {
     }

@@ -1,10 +1,8 @@
 #include "platform/sdl/PictureLoader.h"
 
 namespace nagitama {
-namespace {
 
-// A grey card with a darker frame and a cross: plainly not artwork.
-SDL_Surface* Placeholder(const Picture& picture) {
+SDL_Surface* PlaceholderOf(const Picture& picture) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_RGB24);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 96, 96, 96));
@@ -26,14 +24,12 @@ SDL_Surface* Placeholder(const Picture& picture) {
   return surface;
 }
 
-}  // namespace
-
 SDL_Surface* LoadPicture(const std::string& assetsFolder, const Picture& picture) {
   const std::string path = assetsFolder + "/" + picture.name + ".bmp";
   SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
   if (loaded && loaded->w == picture.width && loaded->h == picture.height) return loaded;
   SDL_FreeSurface(loaded);
-  return Placeholder(picture);
+  return nullptr;
 }
 
 }  // namespace nagitama

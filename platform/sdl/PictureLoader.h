@@ -9,9 +9,12 @@
 
 namespace nagitama {
 
-// The picture's bitmap, assets/<name>.bmp. A bitmap that is missing, or not
-// of the picture's size, gives a placeholder of exactly that size, so the
-// window keeps its layout. The caller frees the surface.
+// The picture's bitmap, assets/<name>.bmp, or none when it is missing or not
+// of the picture's size. The caller frees the surface.
 SDL_Surface* LoadPicture(const std::string& assetsFolder, const Picture& picture);
+
+// A grey crossed card of the picture's size, plainly not artwork, that keeps
+// the window's layout where a bitmap is missing. The caller frees it.
+SDL_Surface* PlaceholderOf(const Picture& picture);
 
 }  // namespace nagitama

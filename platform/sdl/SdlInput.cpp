@@ -14,14 +14,44 @@ int ButtonOf(Uint8 sdlButton) {
       return MouseButton::Right;
     case SDL_BUTTON_MIDDLE:
       return MouseButton::Middle;
+    case SDL_BUTTON_X1:
+      return MouseButton::X1;
+    case SDL_BUTTON_X2:
+      return MouseButton::X2;
     default:
       return 0;
   }
 }
 
+// The keypad's keys that move the caret while NumLock is off, or SDLK_UNKNOWN.
+SDL_Keycode NavigationKeyOfKeypad(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_KP_4:
+      return SDLK_LEFT;
+    case SDLK_KP_8:
+      return SDLK_UP;
+    case SDLK_KP_6:
+      return SDLK_RIGHT;
+    case SDLK_KP_2:
+      return SDLK_DOWN;
+    case SDLK_KP_7:
+      return SDLK_HOME;
+    case SDLK_KP_1:
+      return SDLK_END;
+    case SDLK_KP_PERIOD:
+      return SDLK_DELETE;
+    default:
+      return SDLK_UNKNOWN;
+  }
+}
+
 }  // namespace
 
-int KeyCodeOf(SDL_Keycode key) {
+int KeyCodeOf(const SDL_Keysym& keysym) {
+  SDL_Keycode key = keysym.sym;
+  if (!(keysym.mod & KMOD_NUM)) {
+    if (const SDL_Keycode navigation = NavigationKeyOfKeypad(key); navigation != SDLK_UNKNOWN) key = navigation;
+  }
   // Letters give their upper-case code whatever Shift says; digits are ASCII.
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<int>(key - SDLK_a) + 'A';
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<int>(key);
@@ -64,10 +94,10 @@ void Deliver(const SDL_Event& event, EventRouter& router) {
       router.PointerMove(event.motion.x, event.motion.y);
       break;
     case SDL_KEYDOWN:
-      if (const int code = KeyCodeOf(event.key.keysym.sym)) router.KeyDown(code);
+      if (const int code = KeyCodeOf(event.key.keysym)) router.KeyDown(code);
       break;
     case SDL_KEYUP:
-      if (const int code = KeyCodeOf(event.key.keysym.sym)) router.KeyUp(code);
+      if (const int code = KeyCodeOf(event.key.keysym)) router.KeyUp(code);
       break;
     case SDL_TEXTINPUT:
       router.TextTyped(event.text.text);

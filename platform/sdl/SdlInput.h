@@ -7,8 +7,10 @@ namespace nagitama {
 
 class EventRouter;
 
-// The game's code of a key, or 0 for a key the game has no code for.
-int KeyCodeOf(SDL_Keycode key);
+// The game's code of a key, or 0 for a key the game has no code for. With
+// NumLock off the keypad's arrows, Home, End and Del are those keys; with it
+// on they are digits and a point, which reach a name box as typed text.
+int KeyCodeOf(const SDL_Keysym& key);
 
 void Deliver(const SDL_Event& event, EventRouter& router);
 

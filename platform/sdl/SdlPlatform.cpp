@@ -20,21 +20,17 @@ std::tm LocalNow() {
   return local;
 }
 
-struct Borders {
-  int top = 0, left = 0, bottom = 0, right = 0;
-};
-
-// The frame's size is known only once a window manager has framed the window.
-Borders FrameOf(SDL_Window* window) {
-  Borders b;
-  if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
-  return b;
+// The frame as SDL knows it: none until the window has been shown and framed.
+FrameExtents SdlFrameOf(SDL_Window* window) {
+  FrameExtents f;
+  if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+  return f;
 }
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(SDL_Window* window, std::function<void()> present)
-    : window_(window), present_(std::move(present)) {}
+SdlPlatform::SdlPlatform(SDL_Window* window, FrameExtents frame, std::function<void()> present)
+    : window_(window), frame_(frame), present_(std::move(present)) {}
 
 std::string SdlPlatform::TimeOfDay() const {
   const std::tm now = LocalNow();
@@ -69,14 +65,14 @@ Size SdlPlatform::ScreenSize() const {
 Size SdlPlatform::WindowOuterSize() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const Borders b = FrameOf(window_);
-  return {w + b.left + b.right, h + b.top + b.bottom};
+  return {w + frame_.left + frame_.right, h + frame_.top + frame_.bottom};
 }
 
 void SdlPlatform::MoveWindow(int left, int top) {
-  // SDL places the client area; the game places the outer frame.
-  const Borders b = FrameOf(window_);
-  SDL_SetWindowPosition(window_, left + b.left, top + b.top);
+  // SDL places the client area, and on X it takes off the frame it knows:
+  // none before the window is shown, when X places the frame's corner itself.
+  const FrameExtents known = SdlFrameOf(window_);
+  SDL_SetWindowPosition(window_, left + known.left, top + known.top);
 }
 
 void SdlPlatform::ShowMovementStep() {

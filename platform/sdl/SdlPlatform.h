@@ -9,13 +9,15 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/CodePage932Files.h"
 #include "platform/Platform.h"
+#include "platform/sdl/X11WindowManager.h"
 
 namespace nagitama {
 
 class SdlPlatform : public Platform {
  public:
-  // `present` draws the window as it stands now and puts it on screen.
-  SdlPlatform(SDL_Window* window, std::function<void()> present);
+  // `frame` is what the window manager puts around the window; `present`
+  // draws the window as it stands now and puts it on screen.
+  SdlPlatform(SDL_Window* window, FrameExtents frame, std::function<void()> present);
 
   std::string TimeOfDay() const override;
   std::string Today() const override;
@@ -32,6 +34,7 @@ class SdlPlatform : public Platform {
 
  private:
   SDL_Window* window_;
+  FrameExtents frame_;
   std::function<void()> present_;
   ClockSeededRandom random_;
   CodePage932Folder files_{""};

@@ -1,0 +1,108 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SdlInput.h"
+#include "tests/support/Player.h"
+
+namespace nagitama::testing {
+namespace {
+
+TEST(SdlKeys, TheKeypadMovesTheCaretWithNumLockOffAndIsLeftToTypedTextWithItOn) {
+  const struct {
+    SDL_Keycode sym;
+    Uint16 mod;
+    int code;
+  } keys[] = {
+      {SDLK_KP_4, KMOD_NONE, Key::Left},
+      {SDLK_KP_8, KMOD_NONE, Key::Up},
+      {SDLK_KP_6, KMOD_NONE, Key::Right},
+      {SDLK_KP_2, KMOD_NONE, Key::Down},
+      {SDLK_KP_7, KMOD_NONE, Key::Home},
+      {SDLK_KP_1, KMOD_NONE, Key::End},
+      {SDLK_KP_PERIOD, KMOD_NONE, Key::Delete},
+      {SDLK_KP_5, KMOD_NONE, 0},
+      {SDLK_KP_4, KMOD_NUM, 0},
+      {SDLK_KP_8, KMOD_NUM | KMOD_SHIFT, 0},
+      {SDLK_KP_PERIOD, KMOD_NUM, 0},
+      {SDLK_KP_ENTER, KMOD_NUM, Key::Enter},
+      {SDLK_LEFT, KMOD_NUM, Key::Left},
+      {SDLK_DOWN, KMOD_NONE, Key::Down},
+      {SDLK_x, KMOD_LSHIFT, Key::X},
+      {SDLK_m, KMOD_CAPS | KMOD_NUM, Key::M},
+      {SDLK_7, KMOD_NONE, '7'},
+      {SDLK_F1, KMOD_NONE, 0},
+  };
+  for (const auto& k : keys) {
+    SDL_Keysym keysym{};
+    keysym.sym = k.sym;
+    keysym.mod = k.mod;
+    EXPECT_EQ(KeyCodeOf(keysym), k.code) << SDL_GetKeyName(k.sym) << " with modifiers " << k.mod;
+  }
+}
+
+// SDL's mouse events as the window receives them, over one control of the
+// table whose events are logged.
+class SdlButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player.Click(game.Picture8);  // leave the title
+    game.Image8.MouseDown = [this](int button) { log.push_back("down " + std::to_string(button)); };
+    game.Image8.MouseUp = [this](int button) { log.push_back("up " + std::to_string(button)); };
+    game.Image8.Click = [this] { log.push_back("click"); };
+  }
+  void Send(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = game.Image8.left + 5;
+    event.button.y = game.Image8.top + 5;
+    Deliver(event, player.router);
+  }
+
+  Player player;
+  Form1& game = player.game;
+  std::vector<std::string> log;
+};
+
+TEST_F(SdlButtons, EveryButtonPressesAndReleasesButOnlyTheLeftOneClicks) {
+  using Log = std::vector<std::string>;
+  const struct {
+    Uint8 sdlButton;
+    Log expected;
+  } buttons[] = {
+      {SDL_BUTTON_LEFT, {"down 1", "up 1", "click"}}, {SDL_BUTTON_RIGHT, {"down 2", "up 2"}},
+      {SDL_BUTTON_MIDDLE, {"down 4", "up 4"}},        {SDL_BUTTON_X1, {"down 8", "up 8"}},
+      {SDL_BUTTON_X2, {"down 16", "up 16"}},
+  };
+  for (const auto& b : buttons) {
+    Send(SDL_MOUSEBUTTONDOWN, b.sdlButton);
+    Send(SDL_MOUSEBUTTONUP, b.sdlButton);
+    EXPECT_EQ(std::exchange(log, {}), b.expected) << "SDL button " << int{b.sdlButton};
+  }
+}
+
+TEST(SideButtons, LowerTheBetOnTheCoinsAndStartNothing) {
+  Player player;
+  Form1& game = player.game;
+  player.LeaveTitleForTheTable();
+  game.Label3(0).caption = "5";
+  player.Press(game.Image13, MouseButton::X1);
+  EXPECT_EQ(game.Label3(0).caption, "4");
+  player.Release(game.Image13, MouseButton::X1);
+  player.Press(game.Image12, MouseButton::X2);
+  EXPECT_EQ(game.Label3(0).caption, "1");
+  player.Release(game.Image12, MouseButton::X2);
+
+  for (const int button : {MouseButton::X1, MouseButton::X2}) {
+    player.Click(game.Image8, button);
+    player.Wait(1500);
+    EXPECT_EQ(game.gamePhase, GamePhase::Idle) << "button " << button;
+    EXPECT_EQ(game.Label3(1).caption, "8") << "button " << button;
+  }
+}
+
+}  // namespace
+}  // namespace nagitama::testing
