@@ -167,8 +167,12 @@ void Monkey::StartGame() {
   // Some games start in the last minute before midnight.
   options.startMsOfDay = random_.Chance(0.1) ? kMsPerDay - random_.Between(1, 60000) : random_.Below(kMsPerDay);
   options.startUpMs = random_.Between(0, 1500);
+  // One draw to a statement: the order of a call's arguments differs between compilers.
   constexpr double kRepeats[] = {0.3, 0.6, 0.8, 0.9, 0.97};
-  draws_ = std::make_unique<RepeatingDraws>(random_.Next(), kRepeats[random_.Below(5)], 0.02 * random_.Between(0, 5));
+  const std::uint64_t drawSeed = random_.Next();
+  const double repeat = kRepeats[random_.Below(5)];
+  const double neighbour = 0.05 * random_.Between(0, 6);
+  draws_ = std::make_unique<RepeatingDraws>(drawSeed, repeat, neighbour);
   player_.reset();
   player_ = std::make_unique<testing::Player>(options);
   testing::FakePlatform& platform = player_->platform;
@@ -374,6 +378,7 @@ bool Monkey::Check(bool movementLoopRanAway) {
   NoteSaves();
   if (game.gamePhase != lastPhase_ && game.gamePhase != GamePhase::Title) {
     ++coverage_.phasesEntered[static_cast<std::size_t>(game.gamePhase)];
+    if (game.gamePhase == GamePhase::HandRecordEntry) ++coverage_.handRecords[(game.Text2.top - 40) / 24];
   }
   lastPhase_ = game.gamePhase;
   if (game.Timer10.Enabled() && !lastPayoutLimit_) ++coverage_.payoutLimits;

@@ -36,6 +36,7 @@ struct Coverage {
   std::array<long, 15> phasesEntered{};  // by phase value, Idle to PayoutLimitWait
   std::array<long, 4> saves{};           // by RecordFileIndex
   long payoutLimits = 0;                 // times the payout-limit wait began
+  std::array<long, 8> handRecords{};     // entries into the hand-record hall, by row
 };
 
 class Monkey {

@@ -82,6 +82,7 @@ void AddTo(Coverage& total, const Coverage& seen) {
   for (std::size_t k = 0; k < seen.phasesEntered.size(); ++k) total.phasesEntered[k] += seen.phasesEntered[k];
   for (std::size_t k = 0; k < seen.saves.size(); ++k) total.saves[k] += seen.saves[k];
   total.payoutLimits += seen.payoutLimits;
+  for (std::size_t k = 0; k < seen.handRecords.size(); ++k) total.handRecords[k] += seen.handRecords[k];
 }
 
 void PrintCoverage(const Coverage& c) {
@@ -92,6 +93,8 @@ void PrintCoverage(const Coverage& c) {
   const char* files[] = {"high.nmx", "yakuman.nmx", "kakusi.nmx", "goroyaku.nmx"};
   std::cout << "; saves:";
   for (std::size_t k = 0; k < c.saves.size(); ++k) std::cout << " " << files[k] << " " << c.saves[k];
+  std::cout << "; hand-record entries by row:";
+  for (const long entries : c.handRecords) std::cout << " " << entries;
   std::cout << "\n";
 }
 
