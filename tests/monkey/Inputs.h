@@ -43,8 +43,8 @@ inline constexpr WeightedKey kKeys[] = {
 // kanji, half-width katakana, double quotes, commas, blanks, characters
 // without a form in code page 932, and nothing at all.
 inline constexpr const char* kTexts[] = {
-    "なまえ", "ナギタマ", "ﾅｷﾞﾀﾏ", "麻雀", "\"", "say \"hi\"", "a,b", " ", "  lead", "trail  ", "ＺＥＬＫＯ",
-    "＂",     "？",       "é",      "😀",   "한글", "",          "zelko", "X",
+    "なまえ",     "ナギタマ", "ﾅｷﾞﾀﾏ", "麻雀", "\"", "say \"hi\"", "a,b", " ",     "  lead", "trail  ",
+    "ＺＥＬＫＯ", "＂",       "？",    "é",    "😀",  "한글",       "",    "zelko", "X",
 };
 
 // Letters typed key by key; x ends the program, so it comes only now and then.

@@ -37,7 +37,9 @@ bool MenuOpen(const Form1& g) { return g.menuCursor != 0; }
 // and the settlement's (with the payout limit's two seconds).
 bool SpinWait(const Form1& g) { return g.gamePhase == P::Busy && !MenuOpen(g) && g.Timer4.Enabled(); }
 bool SettlementWait(const Form1& g) { return g.gamePhase == P::Busy && !MenuOpen(g) && !g.Timer4.Enabled(); }
-bool InSpin(const Form1& g) { return SpinWait(g) || In(g, {P::Stop1Armed, P::Stop2Armed, P::Stop3Armed, P::ChanceWindow}); }
+bool InSpin(const Form1& g) {
+  return SpinWait(g) || In(g, {P::Stop1Armed, P::Stop2Armed, P::Stop3Armed, P::ChanceWindow});
+}
 bool GameHasEnded(const Form1& g) { return In(g, {P::GameOver, P::HighScoreEntry, P::HighScoreNamed}); }
 
 // Plain decimal digits with a minus sign for a negative value, nothing else.
@@ -72,13 +74,13 @@ struct Covered {
   bool byResult;
 };
 std::array<Covered, 22> TableControls(const Form1& g) {
-  return {{{&g.Image15(2), true, false}, {&g.Image19, true, false},    {&g.Image20, true, false},
-           {&g.Image21, true, false},    {&g.Image1(0), true, false},  {&g.Image1(1), true, false},
-           {&g.Image1(2), true, false},  {&g.Image16, true, false},    {&g.Image15(0), false, true},
-           {&g.Label3(0), false, true},  {&g.Image11, false, true},    {&g.Image12, false, true},
-           {&g.Image13, false, true},    {&g.Image14, false, true},    {&g.Image40, false, true},
-           {&g.Image41, false, true},    {&g.Image15(1), true, true},  {&g.Label3(1), true, true},
-           {&g.Image4, true, true},      {&g.Image5, true, true},      {&g.Image6, true, true},
+  return {{{&g.Image15(2), true, false}, {&g.Image19, true, false},   {&g.Image20, true, false},
+           {&g.Image21, true, false},    {&g.Image1(0), true, false}, {&g.Image1(1), true, false},
+           {&g.Image1(2), true, false},  {&g.Image16, true, false},   {&g.Image15(0), false, true},
+           {&g.Label3(0), false, true},  {&g.Image11, false, true},   {&g.Image12, false, true},
+           {&g.Image13, false, true},    {&g.Image14, false, true},   {&g.Image40, false, true},
+           {&g.Image41, false, true},    {&g.Image15(1), true, true}, {&g.Label3(1), true, true},
+           {&g.Image4, true, true},      {&g.Image5, true, true},     {&g.Image6, true, true},
            {&g.Image8, true, true}}};
 }
 
@@ -105,7 +107,9 @@ bool BoardShowsItsRows(const Observation& o) {
     }
     return true;
   };
-  auto flags = [](int value) { return [value](int group) { return HasDigit(value, group == 0 ? 1 : group == 1 ? 10 : 100); }; };
+  auto flags = [](int value) {
+    return [value](int group) { return HasDigit(value, group == 0 ? 1 : group == 1 ? 10 : 100); };
+  };
   auto count = [](int value) { return [value](int group) { return group < value; }; };
   return row(0, flags(g.dragonTripletFlags)) && row(9, flags(g.straightRunFlags)) &&
          row(18, count(g.honourTripletCount)) && row(27, count(g.dragonSetCount)) && row(36, count(g.tripletCount));
@@ -114,8 +118,6 @@ bool BoardShowsItsRows(const Observation& o) {
 bool RowVisible(std::initializer_list<const Label*> row, bool visible) {
   return std::all_of(row.begin(), row.end(), [visible](const Label* cell) { return cell->visible == visible; });
 }
-
-constexpr double kPayoutLimit = 99999999;
 
 constexpr Invariant kInvariants[] = {
     // First, as a loop stopped half-way leaves the rest of the state half-done.
@@ -202,7 +204,7 @@ constexpr Invariant kInvariants[] = {
      [](const Observation& o) {
        const double credits = Credits(o.game);
        return credits >= 0 &&
-              Implies(credits > kPayoutLimit, In(o.game, {P::HandRecordEntry, P::HandRecordNamed}));
+              Implies(credits > Form1::kPayoutLimit, In(o.game, {P::HandRecordEntry, P::HandRecordNamed}));
      },
      "the credits are below 0, or above 99999999 outside a hand-record entry"},
     {"bet-within-credits-in-idle",
@@ -211,7 +213,7 @@ constexpr Invariant kInvariants[] = {
     {"payout-limit-stops-play",
      [](const Observation& o) {
        const Form1& g = o.game;
-       return Implies(Credits(g) >= kPayoutLimit,
+       return Implies(Credits(g) >= Form1::kPayoutLimit,
                       (SettlementWait(g) && g.Timer10.Enabled()) ||
                           In(g, {P::PayoutLimitWait, P::HighScoreEntry, P::HighScoreNamed, P::GameOver,
                                  P::HandRecordEntry, P::HandRecordNamed}));
@@ -246,8 +248,7 @@ constexpr Invariant kInvariants[] = {
        return Implies(o.game.Timer4.Enabled(), o.game.gamePhase == P::Busy && !MenuOpen(o.game));
      },
      "Timer4 (arms STOP 1) runs outside the Busy wait of a spin"},
-    {"dora-timer-in-spin-wait",
-     [](const Observation& o) { return Implies(o.game.Timer6.Enabled(), SpinWait(o.game)); },
+    {"dora-timer-in-spin-wait", [](const Observation& o) { return Implies(o.game.Timer6.Enabled(), SpinWait(o.game)); },
      "Timer6 (the dora draw) runs outside the Busy wait of a spin"},
     {"hand-change-timer-after-a-loss",
      [](const Observation& o) {
@@ -275,7 +276,9 @@ constexpr Invariant kInvariants[] = {
      },
      "Timer10 (the payout limit) runs outside its two-second wait, or PayoutLimitWait has no timer to end it"},
     {"one-title-step-at-a-time",
-     [](const Observation& o) { return Running({&o.game.Timer11, &o.game.Timer12, &o.game.Timer13}) <= 1; },
+     [](const Observation& o) {
+       return Running({&o.game.Timer11, &o.game.Timer12, &o.game.Timer13}) <= 1;
+     },
      "more than one title step timer (Timer11-13) runs"},
     {"one-play-wait-at-a-time",
      [](const Observation& o) {
@@ -345,9 +348,8 @@ constexpr Invariant kInvariants[] = {
     {"reach-banner-exactly-on-a-reach",
      [](const Observation& o) {
        const Form1& g = o.game;
-       const bool reach = g.gamePhase == P::ChanceWindow ||
-                          (g.gamePhase == P::Stop3Armed && g.yakumanModeOn == 0 &&
-                           IsReachPair(g.reel1Symbol, g.reel2Symbol));
+       const bool reach = g.gamePhase == P::ChanceWindow || (g.gamePhase == P::Stop3Armed && g.yakumanModeOn == 0 &&
+                                                             IsReachPair(g.reel1Symbol, g.reel2Symbol));
        return g.Label2.top == 8 && g.Label2.left == (reach ? 60 : 320);
      },
      "the chance-reach banner is not on screen exactly from a reach at STOP 2 until the chance window closes"},
@@ -414,15 +416,14 @@ constexpr Invariant kInvariants[] = {
     {"game-ends-only-at-its-end",
      [](const Observation& o) {
        const Form1& g = o.game;
-       const bool end = g.handNumber == 8 || Credits(g) <= 0 || Credits(g) == kPayoutLimit;
+       const bool end = g.handNumber == 8 || Credits(g) <= 0 || Credits(g) == Form1::kPayoutLimit;
        return Implies(GameHasEnded(g), end) && Implies(g.handNumber == 8, GameHasEnded(g));
      },
      "GameOver or a high-score entry comes before the eighth hand, the last credit or the payout limit, or the "
      "eighth hand is over while play goes on"},
 
     // --- Collections and records ----------------------------------------------
-    {"board-shows-its-rows",
-     [](const Observation& o) { return BoardShowsItsRows(o); },
+    {"board-shows-its-rows", [](const Observation& o) { return BoardShowsItsRows(o); },
      "the hand-chance board's face-up groups do not match its counts and flags"},
     {"hidden-rows-follow-their-flags",
      [](const Observation& o) {
@@ -448,8 +449,7 @@ constexpr Invariant kInvariants[] = {
        return true;
      },
      "punHandFlags is no set of digit flags, or a pun hand's name or picture does not follow its flag"},
-    {"start-up-reads-back-the-last-save",
-     [](const Observation& o) { return o.filesNotReadBack.empty(); },
+    {"start-up-reads-back-the-last-save", [](const Observation& o) { return o.filesNotReadBack.empty(); },
      "after a restart, a hall or the pun-hand list differs from what its file's last save wrote"},
 };
 

@@ -21,9 +21,9 @@ struct WeightedKind {
   int weight;
 };
 constexpr WeightedKind kEventMix[] = {
-    {Kind::Move, 1100},    {Kind::Press, 700},   {Kind::Release, 800},  {Kind::Click, 1700},
-    {Kind::KeyDown, 1500}, {Kind::KeyUp, 1300},  {Kind::KeyTap, 900},   {Kind::TypeText, 200},
-    {Kind::TypeKeys, 150}, {Kind::Wait, 1600},   {Kind::CloseBox, 1},   {Kind::BetAll, 0},
+    {Kind::Move, 1100},    {Kind::Press, 700},  {Kind::Release, 800}, {Kind::Click, 1700},
+    {Kind::KeyDown, 1500}, {Kind::KeyUp, 1300}, {Kind::KeyTap, 900},  {Kind::TypeText, 200},
+    {Kind::TypeKeys, 150}, {Kind::Wait, 1600},  {Kind::CloseBox, 1},  {Kind::BetAll, 0},
 };
 // A game that bets everything presses the All coin often.
 constexpr int kBetAllWeight = 500;
@@ -234,7 +234,8 @@ void Monkey::Choose(Event& event) {
     case Kind::TypeKeys: {
       const int length = random_.Between(1, 12);
       for (int k = 0; k < length; ++k) {
-        event.text += random_.Chance(0.01) ? 'x' : kTypedLetters[random_.Below(static_cast<int>(sizeof kTypedLetters) - 1)];
+        event.text +=
+            random_.Chance(0.01) ? 'x' : kTypedLetters[random_.Below(static_cast<int>(sizeof kTypedLetters) - 1)];
       }
       break;
     }
@@ -409,7 +410,8 @@ void Monkey::NoteSaves() {
 std::vector<std::string> Monkey::LastEvents() const {
   std::vector<std::string> lines;
   const long first = std::max(1L, number_ - static_cast<long>(recent_.size()) + 1);
-  for (long n = first; n <= number_; ++n) lines.push_back(Describe(recent_[static_cast<std::size_t>(n) % recent_.size()]));
+  for (long n = first; n <= number_; ++n)
+    lines.push_back(Describe(recent_[static_cast<std::size_t>(n) % recent_.size()]));
   return lines;
 }
 

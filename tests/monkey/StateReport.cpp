@@ -45,11 +45,11 @@ const char* PhaseName(GamePhase phase) {
 std::string DescribeState(const Form1& g) {
   std::ostringstream out;
   out << "phase " << PhaseName(g.gamePhase) << " (" << static_cast<int>(g.gamePhase) << "), menu panel "
-      << (g.Picture7.visible ? "shown" : "hidden") << ", menuCursor " << g.menuCursor << ", menuPageOpen " << g.menuPageOpen << ", hand " << g.handNumber << ", credits \""
-      << g.Label3(1).caption << "\", bet \"" << g.Label3(0).caption << "\", winStreak " << g.winStreak
-      << ", yakuman level/on/games " << g.yakumanLevel << "/" << g.yakumanModeOn << "/" << g.yakumanGamesPlayed
-      << ", reels " << g.reel1Symbol << " " << g.reel2Symbol << " " << g.reel3Symbol << " dora " << g.doraTile
-      << ", timers on:";
+      << (g.Picture7.visible ? "shown" : "hidden") << ", menuCursor " << g.menuCursor << ", menuPageOpen "
+      << g.menuPageOpen << ", hand " << g.handNumber << ", credits \"" << g.Label3(1).caption << "\", bet \""
+      << g.Label3(0).caption << "\", winStreak " << g.winStreak << ", yakuman level/on/games " << g.yakumanLevel << "/"
+      << g.yakumanModeOn << "/" << g.yakumanGamesPlayed << ", reels " << g.reel1Symbol << " " << g.reel2Symbol << " "
+      << g.reel3Symbol << " dora " << g.doraTile << ", timers on:";
   const Timer* timers[] = {&g.Timer1, &g.Timer2, &g.Timer3,  &g.Timer4,  &g.Timer5,  &g.Timer6, &g.Timer7,
                            &g.Timer8, &g.Timer9, &g.Timer10, &g.Timer11, &g.Timer12, &g.Timer13};
   for (const Timer* timer : timers) {

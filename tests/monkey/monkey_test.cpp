@@ -1,6 +1,8 @@
 // The monkey's own machinery: its invariants pass sound play and each one
 // catches the state it names; what it expects a start-up to read back is
 // what the game reads back; a seed always plays the same events.
+#include "tests/monkey/Monkey.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "tests/monkey/Invariants.h"
-#include "tests/monkey/Monkey.h"
 #include "tests/monkey/SavedRecords.h"
 #include "tests/support/Player.h"
 
@@ -69,14 +70,16 @@ TEST(MonkeyInvariants, EachCatchesTheStateItNames) {
       {"result-panel-in-place-exactly-for-its-result", [](Form1& g) { g.Picture1.left = 16; }},
       {"pages-at-their-places", [](Form1& g) { g.Picture5.left = 100; }},
       {"name-box-only-in-its-entry", [](Form1& g) { g.Text2.visible = true; }},
-      {"payout-limit-banner-in-its-wait", [](Form1& g) {
+      {"payout-limit-banner-in-its-wait",
+       [](Form1& g) {
          g.Label12.left = 72;
          g.Label12.top = 8;
        }},
       {"table-hidden-under-menu-and-result", [](Form1& g) { g.Image15(2).visible = false; }},
       {"coin-pointer-under-a-coin", [](Form1& g) { g.Image17.visible = false; }},
       {"riichi-sticks-show-the-streak", [](Form1& g) { g.Image27(0).visible = true; }},
-      {"game-ends-only-at-its-end", [](Form1& g) {
+      {"game-ends-only-at-its-end",
+       [](Form1& g) {
          g.gamePhase = GamePhase::GameOver;
          g.Picture2.top = 8;
        }},
