@@ -449,6 +449,8 @@ constexpr Invariant kInvariants[] = {
        return true;
      },
      "punHandFlags is no set of digit flags, or a pun hand's name or picture does not follow its flag"},
+    {"files-written-only-when-confirmed", [](const Observation& o) { return o.filesWritten == o.filesSaved; },
+     "a data file was written other than by the confirmation of a hall or the pun-hand list after a new entry"},
     {"start-up-reads-back-the-last-save", [](const Observation& o) { return o.filesNotReadBack.empty(); },
      "after a restart, a hall or the pun-hand list differs from what its file's last save wrote"},
 };

@@ -21,6 +21,10 @@ struct Observation {
   std::vector<std::string> filesNotReadBack = {};
   // A movement loop went past its end and had to be stopped.
   bool movementLoopRanAway = false;
+  // The files the game wrote in the event, and those that a hall's or the
+  // pun-hand list's confirmation after a new entry saved in it.
+  int filesWritten = 0;
+  int filesSaved = 0;
 };
 
 struct Invariant {

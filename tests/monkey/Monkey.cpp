@@ -155,8 +155,8 @@ std::optional<Violation> Monkey::PlayUntil(long last) {
       if (const Control* hit = player_->router.ControlAt(event.x, event.y)) event.hit = hit->name;
     }
     recent_[static_cast<std::size_t>(event.number) % recent_.size()] = event;
-    if (trace_) *trace_ << Describe(event) << "\n";
     if (!violation_) Play(event);
+    if (trace_) *trace_ << Describe(event) << " -> " << PhaseName(player_->game.gamePhase) << "\n";
   }
   return violation_;
 }
@@ -201,7 +201,7 @@ void Monkey::StartGame() {
   boardSlots_ = BoardSlotsOf(game);
   lastPhase_ = game.gamePhase;
   lastPayoutLimit_ = false;
-  Check(false);
+  Check(false, 0);
 }
 
 void Monkey::Choose(Event& event) {
@@ -293,12 +293,14 @@ bool Monkey::Step(Input input) {
   testing::FakePlatform& platform = player_->platform;
   if (platform.ended) return false;
   platform.movementStepLimit = platform.movementSteps + kMostStepsPerEvent;
+  const int filesWrittenBefore = platform.filesWritten;
+  bool ranAway = false;
   try {
     input();
   } catch (const testing::FakePlatform::RunawayLoop&) {
-    return Check(true);
+    ranAway = true;
   }
-  return platform.ended || Check(false);
+  return (platform.ended && !ranAway) || Check(ranAway, platform.filesWritten - filesWrittenBefore);
 }
 
 void Monkey::Play(const Event& e) {
@@ -368,15 +370,24 @@ void Monkey::Wait(int ms) {
   }
 }
 
-bool Monkey::Check(bool movementLoopRanAway) {
-  const Form1& game = player_->game;
-  Observation observation{game, boardSlots_, std::move(filesNotReadBack_), movementLoopRanAway};
+bool Monkey::Check(bool movementLoopRanAway, int filesWritten) {
+  Form1& game = player_->game;
+  const std::vector<RecordFileIndex> saves = SavesJustMade();
+  Observation observation{game,
+                          boardSlots_,
+                          std::move(filesNotReadBack_),
+                          movementLoopRanAway,
+                          filesWritten,
+                          static_cast<int>(saves.size())};
   filesNotReadBack_.clear();
   if (const Invariant* broken = FirstBroken(observation)) {
     violation_ = Violation{number_, broken, DescribeState(game), observation.filesNotReadBack, LastEvents()};
     return false;
   }
-  NoteSaves();
+  for (const RecordFileIndex file : saves) {
+    saved_.Saved(game, file);
+    ++coverage_.saves[file];
+  }
   if (game.gamePhase != lastPhase_ && game.gamePhase != GamePhase::Title) {
     ++coverage_.phasesEntered[static_cast<std::size_t>(game.gamePhase)];
     if (game.gamePhase == GamePhase::HandRecordEntry) ++coverage_.handRecords[(game.Text2.top - 40) / 24];
@@ -389,22 +400,18 @@ bool Monkey::Check(bool movementLoopRanAway) {
 
 // The three confirmations that save: each leaves its own phase for the
 // next and parks its page at its closing place.
-void Monkey::NoteSaves() {
-  Form1& g = player_->game;
-  auto save = [&](RecordFileIndex file) {
-    saved_.Saved(g, file);
-    ++coverage_.saves[file];
-  };
+std::vector<RecordFileIndex> Monkey::SavesJustMade() const {
+  const Form1& g = player_->game;
   using P = GamePhase;
-  if (lastPhase_ == P::HighScoreNamed && g.gamePhase == P::GameOver && g.Picture5.left == 368) save(kHighScores);
+  if (lastPhase_ == P::HighScoreNamed && g.gamePhase == P::GameOver && g.Picture5.left == 368) return {kHighScores};
   if (lastPhase_ == P::HandRecordNamed && (g.gamePhase == P::Idle || g.gamePhase == P::PayoutLimitWait) &&
       g.Picture6.left == 368) {
-    save(kHandRecords);
-    save(kHiddenHands);
+    return {kHandRecords, kHiddenHands};
   }
   if (lastPhase_ == P::PunListShown && g.gamePhase == P::Idle && g.Picture4.left == 408 && g.Picture4.top == 240) {
-    save(kPunHands);
+    return {kPunHands};
   }
+  return {};
 }
 
 std::vector<std::string> Monkey::LastEvents() const {

@@ -74,8 +74,8 @@ class Monkey {
   // Runs one input, or the timer ticks due at one moment, then checks.
   template <class Input>
   bool Step(Input input);
-  bool Check(bool movementLoopRanAway);
-  void NoteSaves();
+  bool Check(bool movementLoopRanAway, int filesWritten);
+  std::vector<RecordFileIndex> SavesJustMade() const;
   std::vector<std::string> LastEvents() const;
 
   Random random_;

@@ -95,6 +95,7 @@ TEST(MonkeyInvariants, EachCatchesTheStateItNames) {
   Player player;
   const std::vector<const Image*> slots = BoardSlotsOf(player.game);
   EXPECT_EQ(FirstBrokenName(Observation{player.game, slots, {}, true}), "movement-loops-end");
+  EXPECT_EQ(FirstBrokenName(Observation{player.game, slots, {}, false, 1, 0}), "files-written-only-when-confirmed");
   EXPECT_EQ(FirstBrokenName(Observation{player.game, slots, {"high.nmx"}}), "start-up-reads-back-the-last-save");
 }
 

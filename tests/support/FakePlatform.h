@@ -39,8 +39,10 @@ class FakePlatform : public Platform {
 
   std::optional<std::string> ReadTextFile(const std::string& bareName) override { return files_.Read(bareName); }
   bool WriteTextFile(const std::string& bareName, const std::string& utf8) override {
+    ++filesWritten;
     return files_.Write(bareName, utf8);
   }
+  int filesWritten = 0;
   // The raw bytes of a file in the folder, and a way to put them there.
   std::optional<std::string> FileBytes(const std::string& bareName) const;
   void PutFileBytes(const std::string& bareName, const std::string& bytes) const;
