@@ -32,7 +32,7 @@ export monkey events logs
 
 start=$(date +%s.%N)
 seq "$first" "$last" | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
-seconds=$(echo "$(date +%s.%N) - $start" | bc)
+seconds=$(awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f", end - start }')
 
 broken=0
 for seed in $(seq "$first" "$last"); do
@@ -42,6 +42,13 @@ for seed in $(seq "$first" "$last"); do
   fi
 done
 total=$(cat "$logs"/*.log | awk '/^monkey: / { sum += $2 } END { print sum + 0 }')
-echo "monkey long run: $total events over seeds $seeds in ${seconds} s," \
-  "$(echo "$total / $seconds" | bc) events/s with $jobs at a time; $broken seeds broke an invariant"
+rate=$(awk -v total="$total" -v seconds="$seconds" 'BEGIN { printf "%d", (seconds > 0 ? total / seconds : 0) }')
+# What play reached, summed over the seeds: their lines share one layout.
+cat "$logs"/*.log | awk '/^games / {
+    for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+[,;]?$/) { sum[i] += $i; tail[i] = $i; sub(/^[0-9]+/, "", tail[i]) } else word[i] = $i
+    fields = NF
+  }
+  END { line = ""; for (i = 1; i <= fields; ++i) line = line (i > 1 ? " " : "") (i in sum ? sum[i] tail[i] : word[i]); print line }'
+echo "monkey long run: $total events over seeds $seeds in $seconds s, $rate events/s with $jobs at a time;" \
+  "$broken seeds broke an invariant"
 [[ $broken -eq 0 ]]
