@@ -1,5 +1,6 @@
 #include "tests/monkey/Monkey.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -135,6 +136,8 @@ void Collect(const PictureBox& panel, std::vector<const Control*>& controls) {
 
 }  // namespace
 
+// The seed is spread over the generator's state, so that neighbouring seeds
+// play unlike games from their first event.
 Monkey::Monkey(std::uint64_t seed, std::ostream* trace)
     : random_(seed * 0x2545F4914F6CDD1Du + 1), trace_(trace), folder_(NewFolder()) {}
 
@@ -207,7 +210,9 @@ void Monkey::StartGame() {
 void Monkey::Choose(Event& event) {
   std::array<WeightedKind, std::size(kEventMix)> mix;
   std::copy(std::begin(kEventMix), std::end(kEventMix), mix.begin());
-  if (betsEverything_) mix.back().weight = kBetAllWeight;
+  for (WeightedKind& entry : mix) {
+    if (entry.kind == Kind::BetAll && betsEverything_) entry.weight = kBetAllWeight;
+  }
   event.kind = random_.Pick(std::span<const WeightedKind>(mix)).kind;
   switch (event.kind) {
     case Kind::Move:
@@ -417,8 +422,9 @@ std::vector<RecordFileIndex> Monkey::SavesJustMade() const {
 std::vector<std::string> Monkey::LastEvents() const {
   std::vector<std::string> lines;
   const long first = std::max(1L, number_ - static_cast<long>(recent_.size()) + 1);
-  for (long n = first; n <= number_; ++n)
+  for (long n = first; n <= number_; ++n) {
     lines.push_back(Describe(recent_[static_cast<std::size_t>(n) % recent_.size()]));
+  }
   return lines;
 }
 
