@@ -22,9 +22,14 @@ std::string NewFolder() {
 
 }  // namespace
 
-FakePlatform::FakePlatform(int startMsOfDay) : folder(NewFolder()), msOfDay_(startMsOfDay), files_(folder) {}
+FakePlatform::FakePlatform(int startMsOfDay, const std::string& existingFolder)
+    : folder(existingFolder.empty() ? NewFolder() : existingFolder),
+      ownsFolder_(existingFolder.empty()),
+      msOfDay_(startMsOfDay),
+      files_(folder) {}
 
 FakePlatform::~FakePlatform() {
+  if (!ownsFolder_) return;
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
@@ -40,6 +45,7 @@ std::string FakePlatform::TimeOfDay() const { return FormatTimeOfDay(static_cast
 
 double FakePlatform::NextUniform() {
   if (draws_.empty()) {
+    if (drawSource) return drawSource();
     if (drawWhenUnscripted) return *drawWhenUnscripted;
     ADD_FAILURE() << "the game drew a random value that the test did not script";
     return 0.0;
@@ -47,6 +53,11 @@ double FakePlatform::NextUniform() {
   const double value = draws_.front();
   draws_.pop_front();
   return value;
+}
+
+void FakePlatform::ShowMovementStep() {
+  ++movementSteps;
+  if (movementSteps > movementStepLimit) throw RunawayLoop{};
 }
 
 std::optional<std::string> FakePlatform::FileBytes(const std::string& bareName) const {

@@ -1,10 +1,11 @@
 // The platform that the tests play on: a clock that moves only when the test
-// says so, random values that the test scripts, and files in a fresh folder.
+// says so, random values that the test scripts, and files in a fresh folder
+// or in one that several games share.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/CodePage932Files.h"
@@ -14,8 +15,10 @@ namespace nagitama::testing {
 
 class FakePlatform : public Platform {
  public:
-  // The wall clock starts at the given time of day, in milliseconds after midnight.
-  explicit FakePlatform(int startMsOfDay = 12 * 3600 * 1000);
+  // The wall clock starts at the given time of day, in milliseconds after
+  // midnight. The files live in a fresh folder that goes with the platform,
+  // or in the given one, which stays for a later game to start over.
+  explicit FakePlatform(int startMsOfDay = 12 * 3600 * 1000, const std::string& existingFolder = {});
   ~FakePlatform() override;
 
   // Moves both clocks on; the wall clock wraps at midnight.
@@ -27,17 +30,21 @@ class FakePlatform : public Platform {
   std::string Today() const override { return today; }
   std::int64_t Milliseconds() const override { return elapsedMs_; }
 
-  // Values handed out by NextUniform, in order; once they run out, the
-  // fallback value, and without one an unscripted draw fails the test.
+  // Values handed out by NextUniform, in order; once they run out, the draw
+  // source, or else the fallback value, and without either an unscripted
+  // draw fails the test.
   void ScriptDraws(std::initializer_list<double> values) { draws_.insert(draws_.end(), values); }
+  std::function<double()> drawSource;
   std::optional<double> drawWhenUnscripted;
   void ReseedFromClock() override { ++reseeds; }
   double NextUniform() override;
 
   std::optional<std::string> ReadTextFile(const std::string& bareName) override { return files_.Read(bareName); }
   bool WriteTextFile(const std::string& bareName, const std::string& utf8) override {
+    ++filesWritten;
     return files_.Write(bareName, utf8);
   }
+  int filesWritten = 0;
   // The raw bytes of a file in the folder, and a way to put them there.
   std::optional<std::string> FileBytes(const std::string& bareName) const;
   void PutFileBytes(const std::string& bareName, const std::string& bytes) const;
@@ -46,10 +53,11 @@ class FakePlatform : public Platform {
   Size WindowOuterSize() const override { return windowOuter; }
   void MoveWindow(int left, int top) override { windowPlace = Rect{left, top, windowOuter.width, windowOuter.height}; }
 
-  // A movement loop that never meets its end fails the test instead of hanging it.
-  void ShowMovementStep() override {
-    if (++movementSteps > movementStepLimit) throw std::runtime_error("a movement loop ran past its end");
-  }
+  // A movement loop that never meets its end would hang the test: past the
+  // limit, the step throws RunawayLoop out of the game instead.
+  struct RunawayLoop {};
+  int movementStepLimit = 10'000'000;
+  void ShowMovementStep() override;
   void EndProgram() override { ended = true; }
 
   const std::string folder;
@@ -59,10 +67,10 @@ class FakePlatform : public Platform {
   std::optional<Rect> windowPlace;
   int reseeds = 0;
   int movementSteps = 0;
-  int movementStepLimit = 10'000'000;
   bool ended = false;
 
  private:
+  bool ownsFolder_;
   std::int64_t elapsedMs_ = 0;
   std::int64_t msOfDay_;
   std::deque<double> draws_;

@@ -7,7 +7,7 @@
 
 namespace nagitama::testing {
 
-Player::Player(PlayerOptions options) : platform(options.startMsOfDay), game(platform), router(game) {
+Player::Player(PlayerOptions options) : platform(options.startMsOfDay, options.folder), game(platform), router(game) {
   platform.Advance(options.startUpMs);
   game.InitializeGame();
 }

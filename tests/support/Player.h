@@ -18,6 +18,7 @@ constexpr double DrawOf(int k, int n) { return (k + 0.5) / n; }
 struct PlayerOptions {
   int startMsOfDay = 12 * 3600 * 1000;  // the wall clock when the window is created
   int startUpMs = 0;                    // time that passes between creation and start-up
+  std::string folder = {};              // the files' folder, kept after the game; empty: a fresh one
 };
 
 class Player {
