@@ -8,12 +8,14 @@
 # The defaults play seeds 1-40 of 1000000 events each, 4 at a time: 40
 # million events. Build the monkey first (Release):
 #   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j4 --target monkey
+# or, under the sanitizers, build build-sanitized as run-tests does and set
+# MONKEY=build-sanitized/tests/monkey.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seeds=${1:-1-40}
 events=${2:-1000000}
 jobs=${3:-4}
-monkey="$here/build/tests/monkey"
+monkey=${MONKEY:-$here/build/tests/monkey}  # MONKEY names another build, e.g. the sanitized one
 if [[ ! -x "$monkey" ]]; then
   echo "no $monkey: build the monkey target first" >&2
   exit 2
