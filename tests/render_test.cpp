@@ -208,20 +208,16 @@ class ComposingRendering : public Rendering {
     }
     return all;
   }
-  // How many pixels of one row or column of the screen, from..to (to left
-  // out), are black.
-  int BlackInRow(int y, int from, int to) {
+  // How many pixels of a stretch of one row, or of one column, of the screen are black.
+  int BlackInRow(int y, int fromX, int toX) { return BlackIn({fromX, y, toX - fromX, 1}); }
+  int BlackInColumn(int x, int fromY, int toY) { return BlackIn({x, fromY, 1, toY - fromY}); }
+  int BlackIn(const Rect& area) {
     painter->Paint(game);
     const Pixels pixels(screen);
     int count = 0;
-    for (int x = from; x < to; ++x) count += pixels.At(x, y) == Rgb{};
-    return count;
-  }
-  int BlackInColumn(int x, int from, int to) {
-    painter->Paint(game);
-    const Pixels pixels(screen);
-    int count = 0;
-    for (int y = from; y < to; ++y) count += pixels.At(x, y) == Rgb{};
+    for (int y = area.top; y < area.top + area.height; ++y) {
+      for (int x = area.left; x < area.left + area.width; ++x) count += pixels.At(x, y) == Rgb{};
+    }
     return count;
   }
   int Underline() const { return textTop + kEm; }

@@ -32,21 +32,11 @@ fail() {
   exit 1
 }
 
-# Waits up to ten seconds for a command to succeed.
-eventually() {
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/virtual_display.sh"
 
 # A home of its own: IBus and Anthy keep their settings and their address there.
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-eventually grep -q . "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11
+start_virtual_display 800 600
 unset XMODIFIERS GTK_IM_MODULE QT_IM_MODULE SDL_IM_MODULE
 
 # Anthy's engine is a Python program of Debian's, which needs Debian's Python.
@@ -57,7 +47,7 @@ engine_is_anthy() {
   ibus engine anthy || true
   [ "$(ibus engine)" = anthy ]
 }
-eventually engine_is_anthy || fail "IBus did not start Anthy: $(cat "$work/ibus.log")"
+eventually 10 engine_is_anthy || fail "IBus did not start Anthy: $(cat "$work/ibus.log")"
 
 # A high-score hall whose file must outlive the X that ends the entry.
 printf '"A","B","C","D","E","0","0","0","0","0","99/01/01","99/01/01","99/01/01","99/01/01","99/01/01"\r\n' \
