@@ -34,6 +34,12 @@ char32_t NextCodePoint(const std::string& text, std::size_t& i) {
   return cp;
 }
 
+// The byte offset `characters` characters past `from`, or the end of the text.
+std::size_t AdvanceCharacters(const std::string& text, std::size_t from, int characters) {
+  for (; characters > 0 && from < text.size(); --characters) NextCodePoint(text, from);
+  return from;
+}
+
 bool IsHalfWidth(char32_t cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F); }
 
 }  // namespace
@@ -50,11 +56,20 @@ Size TextExtent(const Font& font, const std::string& utf8) {
 Size Label::Extent() const { return autoSize ? TextExtent(font, caption) : Size{width, height}; }
 
 void TextBox::Insert(const std::string& utf8) {
+  composition = {};
   text.insert(caret, utf8);
   caret += utf8.size();
 }
 
+void TextBox::Compose(const std::string& utf8, int caretCharacters, int selectedCharacters) {
+  composition.text = utf8;
+  composition.caret = caretCharacters < 0 ? utf8.size() : AdvanceCharacters(utf8, 0, caretCharacters);
+  composition.selectedFrom = composition.caret;
+  composition.selectedTo = AdvanceCharacters(utf8, composition.caret, selectedCharacters);
+}
+
 void TextBox::Edit(int keyCode) {
+  if (Composing()) return;
   auto previousStart = [this] {
     std::size_t i = caret;
     do --i;

@@ -113,6 +113,16 @@ class Label : public Control {
 // for each half-width character, a whole em for each full-width one.
 Size TextExtent(const Font& font, const std::string& utf8);
 
+// The text that an input method is composing at a box's caret. The box shows
+// it, but it is no part of the box's text until the input method commits it.
+struct Composition {
+  std::string text;              // UTF-8; empty while nothing is being composed
+  std::size_t caret = 0;         // byte offsets into text, on character starts:
+  std::size_t selectedFrom = 0;  //   the input method's caret, and the part it
+  std::size_t selectedTo = 0;    //   has selected (the clause it converts)
+  friend bool operator==(const Composition&, const Composition&) = default;
+};
+
 class TextBox : public Control {
  public:
   explicit TextBox(std::string name) : Control(ControlKind::TextBox, std::move(name)) {}
@@ -121,14 +131,24 @@ class TextBox : public Control {
   std::size_t caret = 0;  // byte offset into text, always on a character start
   int width = 0;
   int height = 0;
+  Composition composition;
 
+  // Committed text goes in at the caret, in place of any composition.
   void Insert(const std::string& utf8);
   void Clear() {
     text.clear();
     caret = 0;
+    composition = {};
   }
-  // Caret and deletion keys; other keys leave the box as it is.
+  // Caret and deletion keys; other keys leave the box as it is. While a
+  // composition is open the input method has these keys, so none edits.
   void Edit(int keyCode);
+  // The input method's composition as it tells it: its caret, and the length
+  // of its selected part from there, in characters (a negative caret stands
+  // for the end, a length of 0 or less for nothing selected). An empty text
+  // ends the composition.
+  void Compose(const std::string& utf8, int caretCharacters, int selectedCharacters);
+  bool Composing() const { return !composition.text.empty(); }
 };
 
 // A panel or page: a black area with children, clipping them to its inside.

@@ -23,6 +23,27 @@ namespace nagitama {
 //            no longer shown       were captured: a hidden control takes no
 //                                  pointer events
 
+// The keys and the focused name box:
+//
+//   key      while                         goes to
+//   any      nothing is being composed     the window, then the box
+//   Space    a composition is open         the input method alone, which
+//                                          converts with it: the window does
+//                                          not see it, so it neither shows OK
+//                                          pressed nor confirms, and the box
+//                                          types no blank. A Space pressed
+//                                          while composing stays the input
+//                                          method's until released, even if
+//                                          the composition ends meanwhile; a
+//                                          release while composing is the
+//                                          input method's too
+//   X        any time                      the window: its release quits
+//   others   a composition is open         the window, then the box, which
+//                                          edits nothing while composing
+//   any      taken by the input method     the window only (the input method
+//                                          has already done with it what the
+//                                          box would)
+
 namespace {
 
 Control* Topmost(const PictureBox& panel, int x, int y) {
@@ -78,15 +99,41 @@ void EventRouter::PointerMove(int x, int y) {
 
 TextBox* EventRouter::FocusedBox() const { return form_.focus && form_.focus->visible ? form_.focus : nullptr; }
 
+bool EventRouter::SpaceIsTheInputMethods(bool press) {
+  const TextBox* box = FocusedBox();
+  const bool composing = box && box->Composing();
+  if (press) {
+    // A held key repeats its press; the first one decides.
+    if (spaceHolder_ == SpaceHolder::Nobody) spaceHolder_ = composing ? SpaceHolder::InputMethod : SpaceHolder::Window;
+    return spaceHolder_ == SpaceHolder::InputMethod;
+  }
+  const bool inputMethods = composing || spaceHolder_ == SpaceHolder::InputMethod;
+  spaceHolder_ = SpaceHolder::Nobody;
+  return inputMethods;
+}
+
 void EventRouter::KeyDown(int keyCode) {
+  if (keyCode == Key::Space && SpaceIsTheInputMethods(true)) return;
   form_.DispatchKeyDown(keyCode);
   if (TextBox* box = FocusedBox()) box->Edit(keyCode);
 }
 
-void EventRouter::KeyUp(int keyCode) { form_.DispatchKeyUp(keyCode); }
+void EventRouter::KeyDownTakenByInputMethod(int keyCode) {
+  if (keyCode == Key::Space && SpaceIsTheInputMethods(true)) return;
+  form_.DispatchKeyDown(keyCode);
+}
+
+void EventRouter::KeyUp(int keyCode) {
+  if (keyCode == Key::Space && SpaceIsTheInputMethods(false)) return;
+  form_.DispatchKeyUp(keyCode);
+}
 
 void EventRouter::TextTyped(const std::string& utf8) {
   if (TextBox* box = FocusedBox()) box->Insert(utf8);
+}
+
+void EventRouter::TextComposed(const std::string& utf8, int caretCharacters, int selectedCharacters) {
+  if (TextBox* box = FocusedBox()) box->Compose(utf8, caretCharacters, selectedCharacters);
 }
 
 void EventRouter::CloseRequested() { form_.QuitGame(); }

@@ -22,7 +22,13 @@ class EventRouter {
   // Keys reach the window before the focused name box, which then gets them too.
   void KeyDown(int keyCode);
   void KeyUp(int keyCode);
+  // A key press that an input method took for itself: the window still sees
+  // it, the box does not. Its release, if any comes, is a KeyUp.
+  void KeyDownTakenByInputMethod(int keyCode);
+  // Text committed, by the keyboard or by an input method.
   void TextTyped(const std::string& utf8);
+  // The text an input method is composing, as TextBox::Compose takes it.
+  void TextComposed(const std::string& utf8, int caretCharacters, int selectedCharacters);
   // The window's close box.
   void CloseRequested();
 
@@ -31,6 +37,8 @@ class EventRouter {
 
  private:
   TextBox* FocusedBox() const;
+  // Whether a press or release of Space is the input method's, not the window's.
+  bool SpaceIsTheInputMethods(bool press);
   // A captured control that has been hidden, or moved off the window, since
   // the press loses the pointer.
   void ReleaseHiddenCapture();
@@ -38,6 +46,8 @@ class EventRouter {
   Form1& form_;
   Control* captured_ = nullptr;
   int buttonsHeld_ = 0;
+  // Who has the Space key being held, decided at its first press.
+  enum class SpaceHolder { Nobody, Window, InputMethod } spaceHolder_ = SpaceHolder::Nobody;
 };
 
 }  // namespace nagitama

@@ -122,5 +122,113 @@ TEST_F(Routing, PressingANameBoxGivesItTheFocus) {
   EXPECT_EQ(game.focus, &game.Text2);
 }
 
+// A name being typed into the high-score hall, "ab" committed, and an input
+// method composing "かん" after it.
+class Composing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player.LeaveTitleForTheTable();
+    game.Label3(1).caption = "1000";
+    game.EnterHighScore();
+    player.Type("ab");
+    player.router.TextComposed("かん", 2, 0);
+  }
+  bool OkLooksPressed() const { return game.Image37.picture == game.Image46.picture; }
+
+  Player player;
+  Form1& game = player.game;
+};
+
+TEST_F(Composing, TheCompositionIsNoPartOfTheNameUntilCommittedAndCancellingDropsIt) {
+  EXPECT_EQ(game.Text1.text, "ab");
+  EXPECT_EQ(game.Text1.composition, (Composition{"かん", 6, 6, 6}));
+  player.router.TextComposed("漢", 0, 1);
+  EXPECT_EQ(game.Text1.composition, (Composition{"漢", 0, 0, 3})) << "the caret and the clause it converts";
+  player.router.TextTyped("漢");
+  EXPECT_EQ(game.Text1.text, "ab漢");
+  EXPECT_FALSE(game.Text1.Composing()) << "the commit takes the composition's place";
+
+  player.router.TextComposed("じ", -1, -1);
+  EXPECT_EQ(game.Text1.composition, (Composition{"じ", 3, 3, 3})) << "no caret given: at the end";
+  player.router.TextComposed("", 0, 0);
+  EXPECT_FALSE(game.Text1.Composing());
+  EXPECT_EQ(game.Text1.text, "ab漢");
+
+  // OK takes the committed name only.
+  player.router.TextComposed("き", 1, 0);
+  player.Click(game.Image37);
+  EXPECT_EQ(game.Label9(0).caption, "ab漢");
+  EXPECT_FALSE(game.Text1.Composing());
+}
+
+TEST_F(Composing, SpaceConvertsAndNeitherTypesABlankNorConfirmsWhateverOfItArrives) {
+  const struct {
+    const char* arrives;
+    void (*act)(Player&);
+    const char* name;
+  } ways[] = {
+      {"press and release", [](Player& p) { p.TapKey(Key::Space); }, "ab"},
+      {"a press the input method took, and the release",
+       [](Player& p) {
+         p.router.KeyDownTakenByInputMethod(Key::Space);
+         p.router.KeyUp(Key::Space);
+       },
+       "ab"},
+      {"the release alone", [](Player& p) { p.router.KeyUp(Key::Space); }, "ab"},
+      {"a press while composing, released once the conversion is committed",
+       [](Player& p) {
+         p.router.KeyDownTakenByInputMethod(Key::Space);
+         p.router.TextComposed("漢", 0, 1);
+         p.router.KeyDownTakenByInputMethod(Key::Space);  // the key repeats
+         p.router.TextTyped("感");
+         p.router.KeyUp(Key::Space);
+         p.router.TextComposed("かん", 2, 0);
+       },
+       "ab感"},
+  };
+  for (const auto& way : ways) {
+    way.act(player);
+    EXPECT_EQ(game.gamePhase, GamePhase::HighScoreEntry) << way.arrives;
+    EXPECT_FALSE(OkLooksPressed()) << way.arrives;
+    EXPECT_EQ(game.Text1.text, way.name) << way.arrives;
+  }
+
+  // Once nothing is composed, Space is the window's again: a blank, then the
+  // release confirms; also when the input method takes the press and types a
+  // wide blank itself.
+  player.router.TextComposed("", 0, 0);
+  player.router.KeyDownTakenByInputMethod(Key::Space);
+  EXPECT_TRUE(OkLooksPressed());
+  player.router.TextTyped("　");
+  player.router.KeyUp(Key::Space);
+  EXPECT_EQ(game.gamePhase, GamePhase::HighScoreNamed);
+  EXPECT_EQ(game.Label9(0).caption, "ab感　");
+}
+
+TEST(ComposingAName, XQuitsWhetherTheInputMethodTakesItOrNot) {
+  for (const bool taken : {false, true}) {
+    Player p;
+    p.LeaveTitleForTheTable();
+    p.game.Label3(1).caption = "1000";
+    p.game.EnterHighScore();
+    p.router.TextComposed("か", 1, 0);
+    taken ? p.router.KeyDownTakenByInputMethod(Key::X) : p.router.KeyDown(Key::X);
+    EXPECT_EQ(p.game.Image41.picture, p.game.Image48(5).picture) << "taken " << taken;
+    p.router.TextComposed("かx", 2, 0);
+    EXPECT_FALSE(p.ProgramEnded());
+    p.router.KeyUp(Key::X);
+    EXPECT_TRUE(p.ProgramEnded()) << "taken " << taken;
+  }
+}
+
+TEST_F(Composing, TheEditingKeysAreTheInputMethodsWhileItComposes) {
+  for (const int key : {Key::Backspace, Key::Delete, Key::Left, Key::Home}) player.TapKey(key);
+  EXPECT_EQ(game.Text1.text, "ab");
+  EXPECT_EQ(game.Text1.caret, 2u);
+  player.router.TextComposed("", 0, 0);
+  player.TapKey(Key::Backspace);
+  EXPECT_EQ(game.Text1.text, "a");
+}
+
 }  // namespace
 }  // namespace nagitama::testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/InputMethodKeys.h"
 #include "platform/sdl/SdlInput.h"
 #include "tests/support/Player.h"
 
@@ -102,6 +103,64 @@ TEST(SideButtons, LowerTheBetOnTheCoinsAndStartNothing) {
     EXPECT_EQ(game.gamePhase, GamePhase::Idle) << "button " << button;
     EXPECT_EQ(game.Label3(1).caption, "8") << "button " << button;
   }
+}
+
+// The X key events beneath SDL's, on a name being typed, as the game loop
+// shows them to InputMethodKeys.
+class TakenKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player.LeaveTitleForTheTable();
+    game.Label3(1).caption = "1000";
+    game.EnterHighScore();
+  }
+  void Raw(bool press, unsigned keycode, unsigned long time, int code) {
+    keys.See(RawKey{press, keycode, time, code}, player.router);
+  }
+  void Sdl(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    keys.See(event, player.router);
+  }
+  bool QuitLooksPressed() const { return game.Image41.picture == game.Image48(5).picture; }
+
+  static constexpr unsigned kX = 53, kSpace = 65;  // X key codes of a PC keyboard
+  Player player;
+  Form1& game = player.game;
+  InputMethodKeys keys;
+};
+
+TEST_F(TakenKeys, AKeyThatSdlPassesOnIsLeftToSdlsOwnEvent) {
+  Raw(true, kX, 10, Key::X);
+  Sdl(SDL_KEYDOWN);
+  Sdl(SDL_TEXTINPUT);
+  keys.QueueEmptied(player.router);
+  EXPECT_FALSE(QuitLooksPressed());
+}
+
+TEST_F(TakenKeys, AKeyThatNoSdlEventFollowsReachesTheWindowBeforeWhatTheInputMethodMadeOfIt) {
+  player.router.TextComposed("か", 1, 0);
+  Raw(true, kX, 10, Key::X);
+  EXPECT_FALSE(QuitLooksPressed()) << "not before it is known to be taken";
+  Sdl(SDL_TEXTEDITING);
+  EXPECT_TRUE(QuitLooksPressed());
+  Raw(false, kX, 20, Key::X);
+  EXPECT_FALSE(player.ProgramEnded());
+  keys.QueueEmptied(player.router);
+  EXPECT_TRUE(player.ProgramEnded());
+}
+
+TEST_F(TakenKeys, TheReleaseThatXSendsForARepeatIsNoRelease) {
+  // Space held in a name: each repeat comes as a release and a press at one
+  // moment; a release would confirm the name.
+  Raw(true, kSpace, 10, Key::Space);
+  Raw(false, kSpace, 40, Key::Space);
+  Raw(true, kSpace, 40, Key::Space);
+  keys.QueueEmptied(player.router);
+  EXPECT_EQ(game.gamePhase, GamePhase::HighScoreEntry);
+  Raw(false, kSpace, 70, Key::Space);
+  keys.QueueEmptied(player.router);
+  EXPECT_EQ(game.gamePhase, GamePhase::HighScoreNamed) << "the release at last";
 }
 
 }  // namespace

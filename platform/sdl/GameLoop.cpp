@@ -11,6 +11,7 @@
 #include "app/EventRouter.h"
 #include "app/Form1.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/InputMethodKeys.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowPainter.h"
@@ -41,17 +42,27 @@ void SetIcon(SDL_Window* window, const std::string& assetsFolder) {
   }
 }
 
-// Name boxes take typed text, an input method's included, only while one has the focus.
-void FollowTextFocus(const Form1& form) {
-  const TextBox* box = form.focus && form.focus->visible ? form.focus : nullptr;
-  if (!box) {
-    if (SDL_IsTextInputActive()) SDL_StopTextInput();
-    return;
+// Name boxes take typed text, an input method's included, only while one has
+// the focus; the input method opens its candidates at the box's caret.
+class TextFocus {
+ public:
+  void Follow(const Form1& form, const WindowPainter& painter) {
+    const TextBox* box = form.focus && form.focus->visible ? form.focus : nullptr;
+    if (!box) {
+      if (SDL_IsTextInputActive()) SDL_StopTextInput();
+      return;
+    }
+    const Rect bounds = WindowBounds(*box);
+    const SDL_Rect rect = painter.FocusedCaret().value_or(SDL_Rect{bounds.left, bounds.top, box->width, box->height});
+    const bool starting = !SDL_IsTextInputActive();
+    if (starting) SDL_StartTextInput();
+    if (starting || !SDL_RectEquals(&rect, &told_)) SDL_SetTextInputRect(&rect);
+    told_ = rect;
   }
-  SDL_Rect rect{WindowBounds(*box).left, WindowBounds(*box).top, box->width, box->height};
-  SDL_SetTextInputRect(&rect);
-  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
-}
+
+ private:
+  SDL_Rect told_{};  // the rectangle the input method was last told of
+};
 
 // The window system kept no copy of the window's pixels, or let them go.
 bool LosesTheFrame(const SDL_Event& event) {
@@ -69,10 +80,13 @@ bool WaitForEvent(const Form1& form, SDL_Event& event) {
 
 }  // namespace
 
-int RunGame() {
+int RunGame(const std::function<void(Form1&)>& prepare) {
   // Without this hint X11's software renderer runs through GL: slower to
   // start and several times the memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // An input method's composition comes whole, with its caret and the clause
+  // it converts, not cut into pieces that tell neither.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "nagitama2: cannot start the display: %s\n", SDL_GetError());
     return 1;
@@ -100,18 +114,23 @@ int RunGame() {
   if (!fontFile) std::fprintf(stderr, "nagitama2: no Japanese Gothic font found; captions are left out\n");
   painter = std::make_unique<WindowPainter>(renderer, assets, fontFile);
   EventRouter router(*form);
+  InputMethodKeys inputMethodKeys;
+  TextFocus textFocus;
 
   form->InitializeGame();
+  if (prepare) prepare(*form);
   SDL_ShowWindow(window);
   for (;;) {
-    FollowTextFocus(*form);
     present();
+    textFocus.Follow(*form, *painter);
     SDL_Event event;
     if (WaitForEvent(*form, event)) {
       do {
         if (LosesTheFrame(event)) painter->Invalidate();
+        inputMethodKeys.See(event, router);
         Deliver(event, router);
       } while (SDL_PollEvent(&event));
+      inputMethodKeys.QueueEmptied(router);
     }
     while (form->timers.FireOneDue(platform.Milliseconds())) {
     }

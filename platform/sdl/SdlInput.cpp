@@ -102,6 +102,13 @@ void Deliver(const SDL_Event& event, EventRouter& router) {
     case SDL_TEXTINPUT:
       router.TextTyped(event.text.text);
       break;
+    case SDL_TEXTEDITING:
+      router.TextComposed(event.edit.text, event.edit.start, event.edit.length);
+      break;
+    case SDL_TEXTEDITING_EXT:
+      router.TextComposed(event.editExt.text, event.editExt.start, event.editExt.length);
+      SDL_free(event.editExt.text);
+      break;
     case SDL_QUIT:
       router.CloseRequested();
       break;

@@ -12,6 +12,9 @@ class EventRouter;
 // on they are digits and a point, which reach a name box as typed text.
 int KeyCodeOf(const SDL_Keysym& key);
 
+// An input method's composition comes whole, as SDL_TEXTEDITING_EXT when it
+// is long, once SDL_HINT_IME_SUPPORT_EXTENDED_TEXT is on; Deliver frees the
+// text of that event, which SDL hands over.
 void Deliver(const SDL_Event& event, EventRouter& router);
 
 }  // namespace nagitama

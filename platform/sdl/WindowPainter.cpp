@@ -38,6 +38,7 @@ WindowPainter::~WindowPainter() {
 
 bool WindowPainter::Paint(const Form1& form) {
   steps_.clear();
+  focusedCaret_.reset();
   const SDL_Rect client{0, 0, Form1::kClientArea.width, Form1::kClientArea.height};
   ListControl(form.window, 0, 0, client, form);
   const bool changed = steps_ != drawn_;
@@ -138,15 +139,37 @@ void WindowPainter::ListTextBox(const TextBox& box, const SDL_Rect& rect, const 
   const SDL_Rect inside = Intersect({rect.x + kPadding, rect.y + 1, rect.w - 2 * kPadding, rect.h - 2}, clip);
   if (!ListClip(inside)) return;
   const Font font;  // the window's font
-  // Scroll so that the caret stays inside the box.
-  const int caretX = TextWidth(box.text.substr(0, box.caret), font);
-  const int scroll = std::max(0, caretX - (inside.w - 1));
-  const Text text = TextOf(box.text, font, Colors::Black);
-  const int textTop = rect.y + (rect.h - PixelHeight(font)) / 2;
-  if (text.texture)
-    Add(Step::Kind::Copy, {rect.x + kPadding - scroll, textTop, text.width, text.height}, {}, text.texture);
-  if (focused)
-    Add(Step::Kind::Fill, {rect.x + kPadding + caretX - scroll, textTop, 1, PixelHeight(font)}, Colors::Black);
+  const int em = PixelHeight(font);
+  // An input method's composition shows at the caret, between the committed
+  // text's two parts; its offsets count from where it starts.
+  const Composition& composing = box.composition;
+  const std::size_t start = box.caret;
+  const std::string shown = box.text.substr(0, start) + composing.text + box.text.substr(start);
+  auto xOf = [&](std::size_t offset) { return TextWidth(shown.substr(0, start + offset), font); };
+  const int caretX = xOf(composing.caret);
+  const int selectedFromX = xOf(composing.selectedFrom), selectedToX = xOf(composing.selectedTo);
+  // Scroll so that the caret, and the whole of the part being converted, stay inside the box.
+  const int scroll = std::max(0, std::max(caretX, selectedToX) - (inside.w - 1));
+  const int x = rect.x + kPadding - scroll;
+  const int textTop = rect.y + (rect.h - em) / 2;
+  const Text text = TextOf(shown, font, Colors::Black);
+  if (text.texture) Add(Step::Kind::Copy, {x, textTop, text.width, text.height}, {}, text.texture);
+  if (box.Composing()) {
+    const int fromX = xOf(0);
+    Add(Step::Kind::Fill, {x + fromX, textTop + em, xOf(composing.text.size()) - fromX, 1}, Colors::Black);
+    // The selected part in reverse, as input methods mark the clause they convert.
+    if (selectedToX > selectedFromX) {
+      Add(Step::Kind::Fill, {x + selectedFromX, textTop, selectedToX - selectedFromX, em}, Colors::Black);
+      const std::string selected =
+          composing.text.substr(composing.selectedFrom, composing.selectedTo - composing.selectedFrom);
+      const Text white = TextOf(selected, font, Colors::White);
+      if (white.texture) Add(Step::Kind::Copy, {x + selectedFromX, textTop, white.width, white.height}, {}, white.texture);
+    }
+  }
+  if (focused) {
+    Add(Step::Kind::Fill, {x + caretX, textTop, 1, em}, Colors::Black);
+    focusedCaret_ = SDL_Rect{x + caretX, rect.y, 1, rect.h};
+  }
 }
 
 void WindowPainter::ListPicture(const Picture& picture, int x, int y) {

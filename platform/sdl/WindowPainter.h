@@ -31,6 +31,9 @@ class WindowPainter {
   // The last frame is gone from the screen (the window was exposed): the
   // next Paint draws.
   void Invalidate() { drawn_.reset(); }
+  // Where the last Paint put the caret of the focused name box, in pixels of
+  // the client area; none when no focused box was in sight.
+  const std::optional<SDL_Rect>& FocusedCaret() const { return focusedCaret_; }
 
  private:
   // A frame is first written down as steps, cheap to compare with the last
@@ -74,6 +77,7 @@ class WindowPainter {
   TextureCache<TextKey> texts_;
   Steps steps_;
   std::optional<Steps> drawn_;
+  std::optional<SDL_Rect> focusedCaret_;
 };
 
 }  // namespace nagitama

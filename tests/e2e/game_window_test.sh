@@ -24,24 +24,12 @@ fail() {
   exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
-eventually() {
-  for _ in $(seq 50); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/virtual_display.sh"
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 
 screen_width=1024 screen_height=768
-# Xvfb takes the first free display number itself and writes it down once it listens.
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-eventually grep -q . "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=:$(cat "$work/display")
-export DISPLAY=$display SDL_VIDEODRIVER=x11
+start_virtual_display $screen_width $screen_height
 
 case $mode in
   bare) ;;
