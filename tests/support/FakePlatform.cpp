@@ -22,7 +22,7 @@ std::string NewFolder() {
 
 }  // namespace
 
-FakePlatform::FakePlatform(int startMsOfDay) : folder(NewFolder()), msOfDay_(startMsOfDay), files_(folder) {}
+FakePlatform::FakePlatform(int startMsOfDay) : folder(NewFolder()), msOfDay_(startMsOfDay), files_(folder, fileCalls) {}
 
 FakePlatform::~FakePlatform() {
   std::error_code ignored;

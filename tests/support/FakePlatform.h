@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/CodePage932Files.h"
+#include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "tests/support/FaultyFileCalls.h"
 
 namespace nagitama::testing {
 
@@ -31,10 +32,10 @@ class FakePlatform : public Platform {
   void ReseedFromClock() override { ++reseeds; }
   double NextUniform() override;
 
-  std::optional<std::string> ReadTextFile(const std::string& bareName) override { return files_.Read(bareName); }
-  bool WriteTextFile(const std::string& bareName, const std::string& utf8) override {
-    return files_.Write(bareName, utf8);
+  std::optional<std::string> ReadFirstLine(const std::string& bareName) override {
+    return files_.ReadFirstLine(bareName);
   }
+  bool ReplaceFiles(std::span<const FileContents> files) override { return files_.Replace(files); }
   // The raw bytes of a file in the folder, and a way to put them there.
   std::optional<std::string> FileBytes(const std::string& bareName) const;
   void PutFileBytes(const std::string& bareName, const std::string& bytes) const;
@@ -47,6 +48,8 @@ class FakePlatform : public Platform {
   void EndProgram() override { ended = true; }
 
   const std::string folder;
+  // The system calls of the files in the folder, which tests can make fail.
+  FaultyFileCalls fileCalls;
   std::string today = "26/12/21";
   Size screen{1024, 768};
   Size windowOuter{302, 284};
@@ -59,7 +62,7 @@ class FakePlatform : public Platform {
   std::int64_t elapsedMs_ = 0;
   std::int64_t msOfDay_;
   std::deque<double> draws_;
-  CodePage932Folder files_;
+  DataFolder files_;
 };
 
 }  // namespace nagitama::testing
