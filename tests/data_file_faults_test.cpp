@@ -150,40 +150,26 @@ TEST(DataFileFaults, KilledOrFailedAtAnyCallASaveLeavesTheOldFileOrTheNewOneWhol
 TEST(DataFileFaults, TheGameGoesOnWhenNoSaveCanBeWritten) {
   const struct {
     const char* what;
-    void (*open)(Form1&);
-    Control& (*ok)(Form1&);
+    PictureBox Form1::*page;
+    GamePhase named;
+    Image Form1::*ok;
     GamePhase after;
   } cases[] = {
-      {"the high-score hall",
-       [](Form1& g) {
-         g.Picture5.left = 0;
-         g.Picture5.top = 0;
-         g.gamePhase = GamePhase::HighScoreNamed;
-       },
-       [](Form1& g) -> Control& { return g.Image37; }, GamePhase::GameOver},
-      {"the hand-record hall",
-       [](Form1& g) {
-         g.Picture6.left = 0;
-         g.Picture6.top = 0;
-         g.gamePhase = GamePhase::HandRecordNamed;
-       },
-       [](Form1& g) -> Control& { return g.Image38; }, GamePhase::Idle},
-      {"the pun-hand list",
-       [](Form1& g) {
-         g.Picture4.left = 0;
-         g.Picture4.top = 0;
-         g.gamePhase = GamePhase::PunListShown;
-       },
-       [](Form1& g) -> Control& { return g.Image36; }, GamePhase::Idle},
+      {"the high-score hall", &Form1::Picture5, GamePhase::HighScoreNamed, &Form1::Image37, GamePhase::GameOver},
+      {"the hand-record hall", &Form1::Picture6, GamePhase::HandRecordNamed, &Form1::Image38, GamePhase::Idle},
+      {"the pun-hand list", &Form1::Picture4, GamePhase::PunListShown, &Form1::Image36, GamePhase::Idle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Player player;
+    Form1& g = player.game;
     player.LeaveTitleForTheTable();
-    c.open(player.game);
+    (g.*c.page).left = 0;
+    (g.*c.page).top = 0;
+    g.gamePhase = c.named;
     player.platform.fileCalls.StopDeadAfter(0);
-    player.Click(c.ok(player.game));
-    EXPECT_EQ(player.game.gamePhase, c.after);
+    player.Click(g.*c.ok);
+    EXPECT_EQ(g.gamePhase, c.after);
     EXPECT_GT(player.platform.fileCalls.Calls().size(), 0u) << "a save was tried";
     EXPECT_TRUE(Names(player.platform).empty());
   }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,11 +54,14 @@ TEST(RecordLine, WritesEveryFieldQuotedInCodePage932AndAQuoteAsTheFullWidthOne) 
       {{"0"}, "\"0\"\r\n"},
       {{"", "a,b", "x "}, "\"\",\"a,b\",\"x \"\r\n"},
       {{"ゼルコ", "🀄"}, "\"\x83\x5B\x83\x8B\x83\x52\",\"\x81\x48\"\r\n"},
-      {{"a\"b\""}, "\"a\xFA\x57"
-                    "b\xFA\x57\"\r\n"},
+      {{"a\"b\""},
+       "\"a\xFA\x57"
+       "b\xFA\x57\"\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(WriteRecordLine(c.fields), c.line);
 }
+
+const char* const kDataFiles[] = {"high.nmx", "yakuman.nmx", "kakusi.nmx", "goroyaku.nmx"};
 
 std::vector<std::string> DesignCaptions() {
   FakePlatform platform;
@@ -225,7 +227,7 @@ TEST(DataFiles, MissingOrUnreadableFilesLeaveTheDesignContentsAndSavesGoOn) {
   EXPECT_EQ(KeptCaptions(Player().game), design) << "no files at all";
   // A folder in a file's place can be neither read nor written.
   FakePlatform platform;
-  for (const char* file : {"high.nmx", "yakuman.nmx", "kakusi.nmx", "goroyaku.nmx"}) {
+  for (const char* file : kDataFiles) {
     std::filesystem::create_directory(platform.folder + "/" + file);
   }
   Form1 game(platform);
@@ -244,9 +246,7 @@ void StartUpWithin10Seconds(Form1& game) {
   alarm(0);
 }
 
-const char* const kDataFiles[] = {"high.nmx", "yakuman.nmx", "kakusi.nmx", "goroyaku.nmx"};
-
-TEST(DataFiles, WhatIsNoRegularFileWithALineLeavesTheDesignContents) {
+TEST(DataFiles, ABadFileOfAnyKindLeavesTheDesignContentsAndStartUpGoesOn) {
   const std::string noise = [] {
     std::string bytes;
     std::uint32_t state = 2463534242;
@@ -264,19 +264,23 @@ TEST(DataFiles, WhatIsNoRegularFileWithALineLeavesTheDesignContents) {
   } cases[] = {
       {"missing", [](const FakePlatform&, const std::string&) {}},
       {"empty", [](const FakePlatform& p, const std::string& name) { p.PutFileBytes(name, ""); }},
-      {"a directory",
-       [](const FakePlatform& p, const std::string& name) { std::filesystem::create_directory(p.folder + "/" + name); }},
-      {"a named pipe",
-       [](const FakePlatform& p, const std::string& name) { ASSERT_EQ(mkfifo((p.folder + "/" + name).c_str(), 0600), 0); }},
+      {"a directory", [](const FakePlatform& p,
+                         const std::string& name) { std::filesystem::create_directory(p.folder + "/" + name); }},
+      {"a named pipe", [](const FakePlatform& p,
+                          const std::string& name) { ASSERT_EQ(mkfifo((p.folder + "/" + name).c_str(), 0600), 0); }},
       {"a link to /dev/zero",
        [](const FakePlatform& p, const std::string& name) {
          std::filesystem::create_symlink("/dev/zero", p.folder + "/" + name);
        }},
       {"binary noise", [&](const FakePlatform& p, const std::string& name) { p.PutFileBytes(name, noise); }},
       {"a UTF-8 byte-order mark",
-       [](const FakePlatform& p, const std::string& name) { p.PutFileBytes(name, "\xEF\xBB\xBF" + Repeated("1", 16) + "\r\n"); }},
+       [](const FakePlatform& p, const std::string& name) {
+         p.PutFileBytes(name, "\xEF\xBB\xBF" + Repeated("1", 16) + "\r\n");
+       }},
       {"only a leftover of an interrupted save",
-       [](const FakePlatform& p, const std::string& name) { p.PutFileBytes(name + ".new", Repeated("1", 16) + "\r\n"); }},
+       [](const FakePlatform& p, const std::string& name) {
+         p.PutFileBytes(name + ".new", Repeated("1", 16) + "\r\n");
+       }},
   };
   const std::vector<std::string> design = DesignCaptions();
   for (const auto& c : cases) {
