@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/Controls.h"
+#include "platform/FileContents.h"
 
 namespace nagitama {
 
@@ -29,11 +31,15 @@ class Platform {
   virtual void ReseedFromClock() = 0;
   virtual double NextUniform() = 0;
 
-  // Text files by bare name in the current folder, converted between the
-  // game's UTF-8 and code page 932 on the way. Reading gives nothing when the
-  // file cannot be read; writing replaces the file whole and tells success.
-  virtual std::optional<std::string> ReadTextFile(const std::string& bareName) = 0;
-  virtual bool WriteTextFile(const std::string& bareName, const std::string& utf8) = 0;
+  // The data files by bare name in the current folder, as the bytes on disk.
+  // Reading gives a regular file's first line without its line end, or
+  // nothing when there is none to read, and never waits on a pipe or a
+  // device. Replacing writes every file out in full before it replaces any,
+  // then replaces them in the order given; a file not replaced keeps its old
+  // bytes, whatever fails, also when the process dies in the middle. Tells
+  // whether all of them were replaced.
+  virtual std::optional<std::string> ReadFirstLine(const std::string& bareName) = 0;
+  virtual bool ReplaceFiles(std::span<const FileContents> files) = 0;
 
   // Screen and window: sizes in one unit, and the window's outer top-left.
   virtual Size ScreenSize() const = 0;

@@ -36,19 +36,25 @@ DataFile PunHandFile(Form1& g) {
 // A file that is missing, unreadable or short of its fields leaves every one
 // of its captions as it is, so a damaged file never half-fills a hall.
 void Read(Platform& platform, const DataFile& file) {
-  const std::optional<std::string> text = platform.ReadTextFile(file.name);
-  if (!text) return;
-  const auto fields = ReadRecordLine(*text, file.cells.size());
+  const std::optional<std::string> line = platform.ReadFirstLine(file.name);
+  if (!line) return;
+  const auto fields = ReadRecordLine(*line, file.cells.size());
   if (!fields) return;
   for (std::size_t k = 0; k < file.cells.size(); ++k) file.cells[k]->caption = (*fields)[k];
 }
 
-// The game shows no message about its files: a save that fails leaves the
-// run as it is.
-void Write(Platform& platform, const DataFile& file) {
+FileContents LineOf(const DataFile& file) {
   std::vector<std::string> fields;
   for (const Label* cell : file.cells) fields.push_back(cell->caption);
-  platform.WriteTextFile(file.name, WriteRecordLine(fields));
+  return {file.name, WriteRecordLine(fields)};
+}
+
+// The files of one save are replaced together. The game shows no message
+// about its files: a save that fails leaves the run as it is.
+void Save(Platform& platform, std::initializer_list<DataFile> files) {
+  std::vector<FileContents> lines;
+  for (const DataFile& file : files) lines.push_back(LineOf(file));
+  platform.ReplaceFiles(lines);
 }
 
 void ShowRow(std::initializer_list<Label*> row) {
@@ -74,13 +80,12 @@ void Form1::ReadDataFiles() {
   }
 }
 
-void Form1::WriteHighScoreFile() { Write(platform, HighScoreFile(*this)); }
+void Form1::WriteHighScoreFile() { Save(platform, {HighScoreFile(*this)}); }
 
-void Form1::WriteHandRecordFiles() {
-  Write(platform, HandRecordFile(*this));
-  Write(platform, HiddenHandFile(*this));
-}
+// The hall first: a crash between the two leaves a new holder in a row still
+// hidden, never a row shown with the holder it had before.
+void Form1::WriteHandRecordFiles() { Save(platform, {HandRecordFile(*this), HiddenHandFile(*this)}); }
 
-void Form1::WritePunHandFile() { Write(platform, PunHandFile(*this)); }
+void Form1::WritePunHandFile() { Save(platform, {PunHandFile(*this)}); }
 
 }  // namespace nagitama

@@ -1,5 +1,7 @@
 #include "records/RecordLine.h"
 
+#include "platform/CodePage932.h"
+
 namespace nagitama {
 namespace {
 
@@ -29,13 +31,10 @@ std::string WriteRecordLine(std::span<const std::string> fields) {
     }
     line += kQuote;
   }
-  return line + "\r\n";
+  return Utf8ToCodePage932(line + "\r\n");
 }
 
-std::optional<std::vector<std::string>> ReadRecordLine(std::string_view text, std::size_t count) {
-  // A field never runs on past its line: a line break inside it leaves the
-  // field without its closing quote.
-  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+std::optional<std::vector<std::string>> ReadRecordLine(std::string_view line, std::size_t count) {
   std::vector<std::string> fields;
   std::size_t at = 0;
   while (fields.size() < count) {
@@ -43,7 +42,7 @@ std::optional<std::vector<std::string>> ReadRecordLine(std::string_view text, st
     if (!PassOver(line, at, kQuote)) return std::nullopt;
     const std::size_t end = line.find(kQuote, at);
     if (end == std::string_view::npos) return std::nullopt;
-    fields.emplace_back(line.substr(at, end - at));
+    fields.push_back(CodePage932ToUtf8(std::string(line.substr(at, end - at))));
     at = end + 1;
   }
   return fields;

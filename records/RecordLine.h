@@ -1,6 +1,7 @@
 // The one-line layout that every data file of the game shares: each field
-// between double quotes, the fields joined by commas, the line ended by CR LF.
-// Nothing inside a field is escaped, so a field ends at its next quote.
+// between double quotes, the fields joined by commas, the line ended by CR LF,
+// the text of each field in code page 932. Nothing inside a field is escaped,
+// so a field ends at its next quote byte.
 #pragma once
 
 #include <optional>
@@ -11,13 +12,16 @@
 
 namespace nagitama {
 
-// The line of the given fields. A double quote inside a field would end it
-// early when read back, so it is written as the full-width "＂" instead.
+// The bytes of the line of the given UTF-8 fields. A double quote inside a
+// field would end it early when read back, so it is written as the
+// full-width "＂" instead.
 std::string WriteRecordLine(std::span<const std::string> fields);
 
-// The first `count` fields of the text's first line, whatever follows them
-// ignored; nothing when the line does not give that many, each quoted and
-// separated from the next by a comma.
-std::optional<std::vector<std::string>> ReadRecordLine(std::string_view text, std::size_t count);
+// The first `count` fields of a line's bytes (given without its line end),
+// each decoded to UTF-8, whatever follows them ignored; nothing when the line
+// does not give that many, each quoted and separated from the next by a
+// comma. The line is split at its quote bytes before any field is decoded,
+// so a damaged character garbles only its own field.
+std::optional<std::vector<std::string>> ReadRecordLine(std::string_view line, std::size_t count);
 
 }  // namespace nagitama

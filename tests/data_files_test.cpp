@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/CodePage932.h"
 #include "records/RecordLine.h"
+#include "tests/support/KeptCaptions.h"
 #include "tests/support/Player.h"
 
 namespace nagitama::testing {
@@ -14,62 +23,55 @@ namespace {
 
 using Fields = std::optional<std::vector<std::string>>;
 
-TEST(RecordLine, ReadsTheQuotedFieldsOfTheFirstLine) {
+TEST(RecordLine, ReadsTheQuotedFieldsOfALine) {
   auto fields = [](std::initializer_list<std::string> f) { return Fields(f); };
   const struct {
-    const char* text;
+    const char* line;
     std::size_t count;
     Fields fields;
   } cases[] = {
-      {"\"a\",\"b\"\r\n", 2, fields({"a", "b"})},
-      {"\"a\",\"b\",\"c\"\r\n", 2, fields({"a", "b"})},  // extra fields are ignored
-      {"\"\",\",\",\" x \"\r\n", 3, fields({"", ",", " x "})},
-      {"\"a\"", 1, fields({"a"})},              // no line end
-      {"\"a\"\r\n", 2, std::nullopt},           // short of a field
-      {"\"a\"\r\n\"b\"\r\n", 2, std::nullopt},  // a second line is not read
+      {"\"a\",\"b\"", 2, fields({"a", "b"})},
+      {"\"a\",\"b\",\"c\"", 2, fields({"a", "b"})},  // extra fields are ignored
+      {"\"\",\",\",\" x \"", 3, fields({"", ",", " x "})},
+      {"\"\x83\x5B\x83\x8B\x83\x52\"", 1, fields({"ゼルコ"})},
+      // A lead byte without its trail garbles its own field only.
+      {"\"a\x81\",\"\x81\"", 2, fields({"a？", "？"})},
+      {"\"a\"", 2, std::nullopt},  // short of a field
       {"", 1, std::nullopt},
-      {"a\",\"b\"\r\n", 2, std::nullopt},  // a field without its opening quote
-      {"\"a\",b\r\n", 2, std::nullopt},
-      {"\"a\" ,\"b\"\r\n", 2, std::nullopt},  // a blank before the comma
-      {"\"a\r\nb\"\r\n", 1, std::nullopt},    // the line ends inside the field
+      {"a\",\"b\"", 2, std::nullopt},  // a field without its opening quote
+      {"\"a\",b", 2, std::nullopt},
+      {"\"a\" ,\"b\"", 2, std::nullopt},  // a blank before the comma
       {"\"a", 1, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadRecordLine(c.text, c.count), c.fields) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(ReadRecordLine(c.line, c.count), c.fields) << c.line;
 }
 
-TEST(RecordLine, WritesEveryFieldQuotedAndAQuoteAsTheFullWidthOne) {
+TEST(RecordLine, WritesEveryFieldQuotedInCodePage932AndAQuoteAsTheFullWidthOne) {
   const struct {
     std::vector<std::string> fields;
     const char* line;
   } cases[] = {
       {{"0"}, "\"0\"\r\n"},
       {{"", "a,b", "x "}, "\"\",\"a,b\",\"x \"\r\n"},
-      {{"a\"b\""}, "\"a＂b＂\"\r\n"},
+      {{"ゼルコ", "🀄"}, "\"\x83\x5B\x83\x8B\x83\x52\",\"\x81\x48\"\r\n"},
+      {{"a\"b\""},
+       "\"a\xFA\x57"
+       "b\xFA\x57\"\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(WriteRecordLine(c.fields), c.line);
 }
 
-// Every caption that the four files keep, in their field order.
-std::vector<std::string> KeptCaptions(const Form1& g) {
-  std::vector<std::string> captions;
-  for (int i = 0; i <= 14; ++i) captions.push_back(g.Label9(i).caption);
-  for (int i = 18; i <= 33; ++i) captions.push_back(g.Label9(i).caption);
-  captions.push_back(g.Label10.caption);
-  captions.push_back(g.Label11.caption);
-  for (int k = 0; k <= 4; ++k) captions.push_back(g.Label8(k).caption);
-  return captions;
-}
+const char* const kDataFiles[] = {"high.nmx", "yakuman.nmx", "kakusi.nmx", "goroyaku.nmx"};
 
 std::vector<std::string> DesignCaptions() {
   FakePlatform platform;
   return KeptCaptions(Form1(platform));
 }
 
-// A game started on a folder that holds one file, its UTF-8 text written in
-// code page 932.
+// A game started on a folder that holds one file of the given bytes.
 struct StartedGame {
-  StartedGame(const char* file, const std::string& text) {
-    platform.WriteTextFile(file, text);
+  StartedGame(const char* file, const std::string& bytes) {
+    platform.PutFileBytes(file, bytes);
     game.InitializeGame();
   }
   FakePlatform platform;
@@ -213,7 +215,7 @@ TEST(DataFiles, AFileThatDoesNotGiveAllItsFieldsLeavesItsDesignContents) {
   const std::vector<std::string> design = DesignCaptions();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file + (": " + c.text));
-    const StartedGame started(c.file, c.text);
+    const StartedGame started(c.file, Utf8ToCodePage932(c.text));
     EXPECT_EQ(KeptCaptions(started.game), design);
     EXPECT_FALSE(started.game.Label7(15).visible);
     EXPECT_EQ(started.game.Image35(0).picture->name, "Image35");
@@ -225,7 +227,7 @@ TEST(DataFiles, MissingOrUnreadableFilesLeaveTheDesignContentsAndSavesGoOn) {
   EXPECT_EQ(KeptCaptions(Player().game), design) << "no files at all";
   // A folder in a file's place can be neither read nor written.
   FakePlatform platform;
-  for (const char* file : {"high.nmx", "yakuman.nmx", "kakusi.nmx", "goroyaku.nmx"}) {
+  for (const char* file : kDataFiles) {
     std::filesystem::create_directory(platform.folder + "/" + file);
   }
   Form1 game(platform);
@@ -235,6 +237,164 @@ TEST(DataFiles, MissingOrUnreadableFilesLeaveTheDesignContentsAndSavesGoOn) {
   game.WriteHandRecordFiles();
   game.WritePunHandFile();
   EXPECT_EQ(KeptCaptions(game), design);
+}
+
+// A start-up that would wait on a file ends the test instead of hanging it.
+void StartUpWithin10Seconds(Form1& game) {
+  alarm(10);
+  game.InitializeGame();
+  alarm(0);
+}
+
+TEST(DataFiles, ABadFileOfAnyKindLeavesTheDesignContentsAndStartUpGoesOn) {
+  const std::string noise = [] {
+    std::string bytes;
+    std::uint32_t state = 2463534242;
+    for (int k = 0; k < 3000; ++k) {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      bytes += static_cast<char>(state);
+    }
+    return bytes;
+  }();
+  const struct {
+    const char* what;
+    std::function<void(const FakePlatform&, const std::string&)> make;
+  } cases[] = {
+      {"missing", [](const FakePlatform&, const std::string&) {}},
+      {"empty", [](const FakePlatform& p, const std::string& name) { p.PutFileBytes(name, ""); }},
+      {"a directory", [](const FakePlatform& p,
+                         const std::string& name) { std::filesystem::create_directory(p.folder + "/" + name); }},
+      {"a named pipe", [](const FakePlatform& p,
+                          const std::string& name) { ASSERT_EQ(mkfifo((p.folder + "/" + name).c_str(), 0600), 0); }},
+      {"a link to /dev/zero",
+       [](const FakePlatform& p, const std::string& name) {
+         std::filesystem::create_symlink("/dev/zero", p.folder + "/" + name);
+       }},
+      {"binary noise", [&](const FakePlatform& p, const std::string& name) { p.PutFileBytes(name, noise); }},
+      {"a UTF-8 byte-order mark",
+       [](const FakePlatform& p, const std::string& name) {
+         p.PutFileBytes(name, "\xEF\xBB\xBF" + Repeated("1", 16) + "\r\n");
+       }},
+      {"only a leftover of an interrupted save",
+       [](const FakePlatform& p, const std::string& name) {
+         p.PutFileBytes(name + ".new", Repeated("1", 16) + "\r\n");
+       }},
+  };
+  const std::vector<std::string> design = DesignCaptions();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    for (const char* file : kDataFiles) c.make(platform, file);
+    Form1 game(platform);
+    StartUpWithin10Seconds(game);
+    EXPECT_EQ(game.gamePhase, GamePhase::Title) << "the title is shown";
+    EXPECT_EQ(KeptCaptions(game), design);
+  }
+}
+
+// A high.nmx is read whole or not at all: the high-score hall shows either
+// the file's fifteen fields or its design contents, never a mixture.
+TEST(DataFiles, AFileIsReadWholeOrNotAtAll) {
+  const std::string fields = "\"a\"," + Repeated("x", 14);
+  const std::string longName(2 << 20, 'n');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::optional<std::string> firstName;  // none: the design contents
+  } cases[] = {
+      {"a line with its CR LF", fields + "\r\n", "a"},
+      {"a line without its CR LF", fields, "a"},
+      {"a line ended by LF alone", fields + "\nmore", "a"},
+      {"a second line is not read", "\"a\"\r\n" + Repeated("x", 14) + "\r\n", std::nullopt},
+      {"too few fields", Repeated("x", 14) + "\r\n", std::nullopt},
+      {"a field without its quotes", "a," + Repeated("x", 14) + "\r\n", std::nullopt},
+      {"a field without its closing quote", Repeated("x", 14) + ",\"a\r\n", std::nullopt},
+      {"a lone lead byte at the end of a field", "\"a\x81\"," + Repeated("x", 14) + "\r\n", "a？"},
+      {"a line far over the cap", "\"" + longName + "\"," + Repeated("x", 14) + "\r\n", std::nullopt},
+  };
+  const std::vector<std::string> design = DesignCaptions();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    platform.PutFileBytes("high.nmx", c.bytes);
+    Form1 game(platform);
+    StartUpWithin10Seconds(game);
+    std::vector<std::string> expected = design;
+    if (c.firstName) {
+      expected[0] = *c.firstName;
+      std::fill(expected.begin() + 1, expected.begin() + 15, "x");
+    }
+    // Compared whole, as a failure would print the long name.
+    EXPECT_TRUE(KeptCaptions(game) == expected) << "the hall begins with " << game.Label9(0).caption.substr(0, 20);
+  }
+}
+
+TEST(DataFiles, AFileBehindALinkOrInAHugeFileIsRead) {
+  FakePlatform platform;
+  const std::string line = Repeated("x", 15) + "\r\n";
+  platform.PutFileBytes("saved-high", line);
+  std::filesystem::create_symlink("saved-high", platform.folder + "/high.nmx");
+  // 200 MB of which only the first line counts, without taking its space on disk.
+  platform.PutFileBytes("yakuman.nmx", Repeated("y", 16) + "\r\n");
+  std::filesystem::resize_file(platform.folder + "/yakuman.nmx", 200'000'000);
+  Form1 game(platform);
+  StartUpWithin10Seconds(game);
+  EXPECT_EQ(game.Label9(0).caption, "x");
+  EXPECT_EQ(game.Label9(14).caption, "x");
+  EXPECT_EQ(game.Label9(18).caption, "y");
+  EXPECT_EQ(game.Label9(33).caption, "y");
+}
+
+// A disk that fills up in the middle of a save: writes past the size limit fail.
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const rlimit limited{bytes, saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  rlimit saved{};
+};
+
+TEST(DataFiles, ASaveThatRunsOutOfSpaceKeepsTheFileAndTheGameGoesOn) {
+  Player player;
+  Form1& g = player.game;
+  g.WriteHighScoreFile();
+  const std::optional<std::string> before = player.platform.FileBytes("high.nmx");
+  g.Label9(0).caption = std::string(10000, 'n');
+  {
+    const FileSizeLimit limit(4096);
+    g.WriteHighScoreFile();
+  }
+  EXPECT_TRUE(player.platform.FileBytes("high.nmx") == before)
+      << "high.nmx holds " << player.platform.FileBytes("high.nmx").value_or("").size() << " bytes";
+  EXPECT_TRUE(g.Label9(0).caption == std::string(10000, 'n')) << "the hall keeps its new entry";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(player.platform.folder), {}), 1)
+      << "nothing is left behind";
+  g.WriteHighScoreFile();
+  Form1 next(player.platform);
+  next.InitializeGame();
+  EXPECT_TRUE(next.Label9(0).caption == std::string(10000, 'n')) << "the next save goes through";
+}
+
+TEST(DataFiles, AHandRecordSaveThatCannotWriteTheHallKeepsTheHiddenRowsToo) {
+  Player player;
+  Form1& g = player.game;
+  std::filesystem::create_directory(player.platform.folder + "/yakuman.nmx");
+  g.Label9(24).caption = "ナギ";
+  g.Label10.caption = "1";
+  g.WriteHandRecordFiles();
+  EXPECT_EQ(player.platform.FileBytes("kakusi.nmx"), std::nullopt);
+  Form1 next(player.platform);
+  next.InitializeGame();
+  EXPECT_FALSE(next.Label9(24).visible) << "the row of 全一色 stays hidden";
+  EXPECT_EQ(next.Label10.caption, "0");
 }
 
 }  // namespace

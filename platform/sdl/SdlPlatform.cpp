@@ -50,11 +50,11 @@ void SdlPlatform::ReseedFromClock() {
 
 double SdlPlatform::NextUniform() { return random_.NextUniform(); }
 
-std::optional<std::string> SdlPlatform::ReadTextFile(const std::string& bareName) { return files_.Read(bareName); }
-
-bool SdlPlatform::WriteTextFile(const std::string& bareName, const std::string& utf8) {
-  return files_.Write(bareName, utf8);
+std::optional<std::string> SdlPlatform::ReadFirstLine(const std::string& bareName) {
+  return files_.ReadFirstLine(bareName);
 }
+
+bool SdlPlatform::ReplaceFiles(std::span<const FileContents> files) { return files_.Replace(files); }
 
 Size SdlPlatform::ScreenSize() const {
   SDL_Rect bounds{0, 0, 0, 0};

@@ -1,5 +1,5 @@
 // The platform services on a real desktop: SDL2 for the window, the local
-// clock, our clock-seeded generator and code page 932 files in the current folder.
+// clock, our clock-seeded generator and the data files in the current folder.
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "platform/ClockSeededRandom.h"
-#include "platform/CodePage932Files.h"
+#include "platform/DataFolder.h"
+#include "platform/FileCalls.h"
 #include "platform/Platform.h"
 #include "platform/sdl/X11WindowManager.h"
 
@@ -24,8 +25,8 @@ class SdlPlatform : public Platform {
   std::int64_t Milliseconds() const override;
   void ReseedFromClock() override;
   double NextUniform() override;
-  std::optional<std::string> ReadTextFile(const std::string& bareName) override;
-  bool WriteTextFile(const std::string& bareName, const std::string& utf8) override;
+  std::optional<std::string> ReadFirstLine(const std::string& bareName) override;
+  bool ReplaceFiles(std::span<const FileContents> files) override;
   Size ScreenSize() const override;
   Size WindowOuterSize() const override;
   void MoveWindow(int left, int top) override;
@@ -37,7 +38,8 @@ class SdlPlatform : public Platform {
   FrameExtents frame_;
   std::function<void()> present_;
   ClockSeededRandom random_;
-  CodePage932Folder files_{""};
+  FileCalls fileCalls_;
+  DataFolder files_{"", fileCalls_};
 };
 
 }  // namespace nagitama

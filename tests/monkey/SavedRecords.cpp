@@ -17,9 +17,6 @@ std::vector<std::string> CaptionsOf(const RecordFile& file) {
   return captions;
 }
 
-// A file the game never opens, beside its own four.
-constexpr const char* kScratchFile = "monkey-round-trip.txt";
-
 }  // namespace
 
 std::array<RecordFile, 4> RecordFilesOf(const Form1& game) {
@@ -36,12 +33,13 @@ void SavedRecords::TakeAsFound(const Form1& game) {
   for (std::size_t k = 0; k < files.size(); ++k) fields_[k] = CaptionsOf(files[k]);
 }
 
-void SavedRecords::Saved(Form1& game, RecordFileIndex file) {
+void SavedRecords::Saved(const Form1& game, RecordFileIndex file) {
   const RecordFile record = RecordFilesOf(game)[file];
   const std::vector<std::string> captions = CaptionsOf(record);
-  game.platform.WriteTextFile(kScratchFile, WriteRecordLine(captions));
-  const auto text = game.platform.ReadTextFile(kScratchFile);
-  const auto fields = text ? ReadRecordLine(*text, captions.size()) : std::nullopt;
+  // The bytes the save wrote, read back as a start-up reads them: up to the
+  // first line end.
+  const std::string bytes = WriteRecordLine(captions);
+  const auto fields = ReadRecordLine(std::string_view(bytes).substr(0, bytes.find_first_of("\r\n")), captions.size());
   fields_[file] = fields ? *fields : std::vector<std::string>{"(the line did not read back)"};
 }
 

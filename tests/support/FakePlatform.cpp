@@ -26,7 +26,7 @@ FakePlatform::FakePlatform(int startMsOfDay, const std::string& existingFolder)
     : folder(existingFolder.empty() ? NewFolder() : existingFolder),
       ownsFolder_(existingFolder.empty()),
       msOfDay_(startMsOfDay),
-      files_(folder) {}
+      files_(folder, fileCalls) {}
 
 FakePlatform::~FakePlatform() {
   if (!ownsFolder_) return;

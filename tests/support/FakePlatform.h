@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/CodePage932Files.h"
+#include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "tests/support/FaultyFileCalls.h"
 
 namespace nagitama::testing {
 
@@ -39,12 +40,14 @@ class FakePlatform : public Platform {
   void ReseedFromClock() override { ++reseeds; }
   double NextUniform() override;
 
-  std::optional<std::string> ReadTextFile(const std::string& bareName) override { return files_.Read(bareName); }
-  bool WriteTextFile(const std::string& bareName, const std::string& utf8) override {
-    ++filesWritten;
-    return files_.Write(bareName, utf8);
+  std::optional<std::string> ReadFirstLine(const std::string& bareName) override {
+    return files_.ReadFirstLine(bareName);
   }
-  int filesWritten = 0;
+  bool ReplaceFiles(std::span<const FileContents> files) override {
+    filesWritten += static_cast<int>(files.size());
+    return files_.Replace(files);
+  }
+  int filesWritten = 0;  // files the game asked to replace, saved or not
   // The raw bytes of a file in the folder, and a way to put them there.
   std::optional<std::string> FileBytes(const std::string& bareName) const;
   void PutFileBytes(const std::string& bareName, const std::string& bytes) const;
@@ -61,6 +64,8 @@ class FakePlatform : public Platform {
   void EndProgram() override { ended = true; }
 
   const std::string folder;
+  // The system calls of the files in the folder, which tests can make fail.
+  FaultyFileCalls fileCalls;
   std::string today = "26/12/21";
   Size screen{1024, 768};
   Size windowOuter{302, 284};
@@ -74,7 +79,7 @@ class FakePlatform : public Platform {
   std::int64_t elapsedMs_ = 0;
   std::int64_t msOfDay_;
   std::deque<double> draws_;
-  CodePage932Folder files_;
+  DataFolder files_;
 };
 
 }  // namespace nagitama::testing

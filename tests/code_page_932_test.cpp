@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/CodePage932Files.h"
-#include "tests/support/FakePlatform.h"
+#include "platform/CodePage932.h"
 
 namespace nagitama::testing {
 namespace {
@@ -33,18 +32,6 @@ TEST(CodePage932, ACharacterWithoutAFormBecomesAQuestionMarkAndTheRestIsKept) {
                               "b"),
             "a？b");
   EXPECT_EQ(CodePage932ToUtf8("ab\x82"), "ab？");
-}
-
-TEST(CodePage932Folder, ReadsWhatItWroteAndReportsWhatItCannotDo) {
-  FakePlatform platform;
-  CodePage932Folder folder(platform.folder);
-  ASSERT_TRUE(folder.Write("kakusi.nmx", "\"ゼルコ\"\r\n"));
-  EXPECT_EQ(platform.FileBytes("kakusi.nmx"), "\"\x83\x5B\x83\x8B\x83\x52\"\r\n");
-  EXPECT_EQ(folder.Read("kakusi.nmx"), "\"ゼルコ\"\r\n");
-  ASSERT_TRUE(folder.Write("kakusi.nmx", "\"0\"\r\n"));
-  EXPECT_EQ(platform.FileBytes("kakusi.nmx"), "\"0\"\r\n") << "rewritten whole";
-  EXPECT_EQ(folder.Read("missing.nmx"), std::nullopt);
-  EXPECT_FALSE(CodePage932Folder(platform.folder + "/no-such-folder").Write("high.nmx", "x"));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "platform/CodePage932Files.h"
+#include "platform/CodePage932.h"
 
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 
 namespace nagitama {
@@ -60,29 +59,6 @@ std::string Utf8ToCodePage932(const std::string& utf8) {
 
 std::string CodePage932ToUtf8(const std::string& bytes) {
   return Convert("UTF-8", "CP932", bytes, kUtf8Unknown, Cp932UnitLength);
-}
-
-std::string CodePage932Folder::PathOf(const std::string& bareName) const {
-  return folder_.empty() ? bareName : folder_ + "/" + bareName;
-}
-
-std::optional<std::string> CodePage932Folder::Read(const std::string& bareName) const {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(PathOf(bareName).c_str(), "rb"), std::fclose);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-  if (std::ferror(file.get())) return std::nullopt;
-  return CodePage932ToUtf8(bytes);
-}
-
-bool CodePage932Folder::Write(const std::string& bareName, const std::string& utf8) const {
-  FILE* file = std::fopen(PathOf(bareName).c_str(), "wb");
-  if (!file) return false;
-  const std::string bytes = Utf8ToCodePage932(utf8);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace nagitama
