@@ -57,8 +57,14 @@ Size Label::Extent() const { return autoSize ? TextExtent(font, caption) : Size{
 
 void TextBox::Insert(const std::string& utf8) {
   composition = {};
-  text.insert(caret, utf8);
-  caret += utf8.size();
+  // A single-line box holds no control characters: a line break in a name
+  // would also cut its data file's one line short.
+  std::string printable;
+  for (const char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
+  }
+  text.insert(caret, printable);
+  caret += printable.size();
 }
 
 void TextBox::Compose(const std::string& utf8, int caretCharacters, int selectedCharacters) {

@@ -150,6 +150,22 @@ TEST(DataFiles, AQuoteInANameComesBackAsTheFullWidthOneAndTheLineStaysWhole) {
   EXPECT_EQ(next.Label9(19).caption, "ゼルコ");
 }
 
+// A file is one line: a line break typed into a name would cut the line
+// short and lose the whole hall at the next start.
+TEST(DataFiles, ANameTakesNoLineBreakOrOtherControlCharacter) {
+  Player player;
+  Form1& g = player.game;
+  g.EnterHighScore();
+  player.router.TextTyped("ab\r\ncd\te\x7f");
+  g.ConfirmHighScorePage();
+  g.ConfirmHighScorePage();
+  EXPECT_EQ(g.Label9(0).caption, "abcde");
+  Form1 next(player.platform);
+  next.InitializeGame();
+  EXPECT_EQ(next.Label9(0).caption, "abcde");
+  EXPECT_EQ(next.Label9(14).caption, g.Label9(14).caption) << "the hall is read whole";
+}
+
 TEST(DataFiles, OnlyTheExactFlagTextsShowTheHiddenRows) {
   const struct {
     std::string flags;

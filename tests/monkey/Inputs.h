@@ -41,10 +41,10 @@ inline constexpr WeightedKey kKeys[] = {
 
 // Texts typed as a whole, as an input method hands them over: kana and
 // kanji, half-width katakana, double quotes, commas, blanks, characters
-// without a form in code page 932, and nothing at all.
+// without a form in code page 932, control characters, and nothing at all.
 inline constexpr const char* kTexts[] = {
-    "なまえ",     "ナギタマ", "ﾅｷﾞﾀﾏ", "麻雀", "\"", "say \"hi\"", "a,b", " ",     "  lead", "trail  ",
-    "ＺＥＬＫＯ", "＂",       "？",    "é",    "😀",  "한글",       "",    "zelko", "X",
+    "なまえ", "ナギタマ", "ﾅｷﾞﾀﾏ", "麻雀", "\"",   "say \"hi\"", "a,b",   " ", "  lead", "trail  ", "ＺＥＬＫＯ",
+    "＂",     "？",       "é",     "😀",    "한글", "",           "zelko", "X", "a\r\nb", "\ttab",
 };
 
 // Letters typed key by key; x ends the program, so it comes only now and then.
