@@ -9,22 +9,14 @@
 set -euo pipefail
 
 game=$(realpath "$1")
+source "$(dirname "$0")/virtual_display.sh"
 mode=$2
 assets=$(dirname "$game")/assets
-work=$(realpath "$(mktemp -d)")
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL ($mode): $*" >&2
   exit 1
 }
-
-source "$(dirname "$0")/virtual_display.sh"
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 

@@ -17,22 +17,14 @@ if [ -z "${NAGITAMA_OWN_BUS:-}" ]; then
 fi
 
 game=$(realpath "$1")
+source "$(dirname "$0")/virtual_display.sh"
 shots=${2:+$(realpath "$2")}
-work=$(realpath "$(mktemp -d)")
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   [ -n "$shots" ] && [ -f "$work/screen.png" ] && cp "$work/screen.png" "$shots/failed.png"
   exit 1
 }
-
-source "$(dirname "$0")/virtual_display.sh"
 
 # A home of its own: IBus and Anthy keep their settings and their address there.
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_CACHE_HOME=$work/.cache

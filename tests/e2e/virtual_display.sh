@@ -1,5 +1,14 @@
-# Shared by the checks of the real window; sourced. The caller provides
-# `work` (a scratch folder), `pids` (processes to end on exit) and `fail`.
+# Shared by the checks of the real window; sourced. Gives the caller `work`,
+# a scratch folder, and `pids`, processes ended on exit with the folder
+# removed; the caller provides `fail`.
+
+work=$(realpath "$(mktemp -d)")
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Waits up to five seconds, or the seconds given, for a command to succeed.
 eventually() {
