@@ -6,7 +6,8 @@
 
 namespace nagitama::monkey {
 
-inline constexpr int kMouseButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+inline constexpr int kMouseButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle, MouseButton::X1,
+                                        MouseButton::X2};
 
 struct WeightedKey {
   int code;

@@ -22,9 +22,10 @@ struct WeightedKind {
   int weight;
 };
 constexpr WeightedKind kEventMix[] = {
-    {Kind::Move, 1100},    {Kind::Press, 700},  {Kind::Release, 800}, {Kind::Click, 1700},
-    {Kind::KeyDown, 1500}, {Kind::KeyUp, 1300}, {Kind::KeyTap, 900},  {Kind::TypeText, 200},
-    {Kind::TypeKeys, 150}, {Kind::Wait, 1600},  {Kind::CloseBox, 1},  {Kind::BetAll, 0},
+    {Kind::Move, 1100},    {Kind::Press, 700},    {Kind::Release, 800}, {Kind::Click, 1700},
+    {Kind::KeyDown, 1500}, {Kind::KeyUp, 1300},   {Kind::KeyTap, 900},  {Kind::KeyTakenByInputMethod, 60},
+    {Kind::TypeText, 200}, {Kind::TypeKeys, 150}, {Kind::Compose, 120}, {Kind::Wait, 1600},
+    {Kind::CloseBox, 1},   {Kind::BetAll, 0},
 };
 // A game that bets everything presses the All coin often.
 constexpr int kBetAllWeight = 500;
@@ -73,6 +74,10 @@ const char* KindName(Kind kind) {
       return "key up";
     case Kind::KeyTap:
       return "key tap";
+    case Kind::KeyTakenByInputMethod:
+      return "key down taken by the input method";
+    case Kind::Compose:
+      return "compose";
     case Kind::TypeText:
       return "type text";
     case Kind::TypeKeys:
@@ -111,11 +116,15 @@ std::string Describe(const Monkey::Event& e) {
     case Kind::KeyDown:
     case Kind::KeyUp:
     case Kind::KeyTap:
+    case Kind::KeyTakenByInputMethod:
       out << " " << kKeys[e.key].name;
       break;
     case Kind::TypeText:
     case Kind::TypeKeys:
       out << " \"" << Shortened(e.text) << "\" (" << e.text.size() << " bytes)";
+      break;
+    case Kind::Compose:
+      out << " \"" << Shortened(e.text) << "\" caret " << e.caret << " selected " << e.selected;
       break;
     case Kind::Wait:
       out << " " << e.ms << " ms";
@@ -224,7 +233,8 @@ void Monkey::Choose(Event& event) {
       break;
     case Kind::KeyDown:
     case Kind::KeyUp:
-    case Kind::KeyTap: {
+    case Kind::KeyTap:
+    case Kind::KeyTakenByInputMethod: {
       const WeightedKey& key = random_.Pick(std::span<const WeightedKey>(kKeys));
       event.key = static_cast<int>(&key - kKeys);
       break;
@@ -236,6 +246,12 @@ void Monkey::Choose(Event& event) {
       for (int k = 0; k < times; ++k) event.text += piece;
       break;
     }
+    case Kind::Compose:
+      // An empty text ends the composition; a caret of -1 stands for its end.
+      event.text = kTexts[random_.Below(static_cast<int>(std::size(kTexts)))];
+      event.caret = random_.Between(-1, 6);
+      event.selected = random_.Between(0, 3);
+      break;
     case Kind::TypeKeys: {
       const int length = random_.Between(1, 12);
       for (int k = 0; k < length; ++k) {
@@ -332,6 +348,12 @@ void Monkey::Play(const Event& e) {
       break;
     case Kind::KeyTap:
       Step([&] { p.PressKey(kKeys[e.key].code); }) && Step([&] { p.ReleaseKey(kKeys[e.key].code); });
+      break;
+    case Kind::KeyTakenByInputMethod:
+      Step([&] { p.router.KeyDownTakenByInputMethod(kKeys[e.key].code); });
+      break;
+    case Kind::Compose:
+      Step([&] { p.router.TextComposed(e.text, e.caret, e.selected); });
       break;
     case Kind::TypeText:
       Step([&] { p.router.TextTyped(e.text); });

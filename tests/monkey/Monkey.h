@@ -53,11 +53,27 @@ class Monkey {
   long EventsPlayed() const { return number_; }
   const Coverage& Seen() const { return coverage_; }
 
-  enum class Kind { Move, Press, Release, Click, KeyDown, KeyUp, KeyTap, TypeText, TypeKeys, Wait, CloseBox, BetAll };
+  enum class Kind {
+    Move,
+    Press,
+    Release,
+    Click,
+    KeyDown,
+    KeyUp,
+    KeyTap,
+    KeyTakenByInputMethod,
+    TypeText,
+    TypeKeys,
+    Compose,
+    Wait,
+    CloseBox,
+    BetAll
+  };
   struct Event {
     long number = 0;
     Kind kind = Kind::Wait;
     int x = 0, y = 0, button = 0, key = 0, ms = 0;
+    int caret = 0, selected = 0;  // of a composition
     std::string text;
     std::string control;   // what the point was chosen on, if anything
     std::string hit;       // the topmost control there when the event came
