@@ -113,8 +113,8 @@ eventually coin_pointer_at 170 || fail "the keypad's Left did not move the coin 
 
 xdotool key x
 status=0
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "X did not end the game"
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+eventually game_ended || fail "X did not end the game"
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 ! grep -q "no picture" "$work/stderr" || fail "the game missed pictures: $(cat "$work/stderr")"

@@ -39,7 +39,7 @@ engine_is_anthy() {
   ibus engine anthy || true
   [ "$(ibus engine)" = anthy ]
 }
-eventually 10 engine_is_anthy || fail "IBus did not start Anthy: $(cat "$work/ibus.log")"
+eventually 30 engine_is_anthy || fail "IBus did not start Anthy: $(cat "$work/ibus.log")"
 
 # A high-score hall whose file must outlive the X that ends the entry.
 printf '"A","B","C","D","E","0","0","0","0","0","99/01/01","99/01/01","99/01/01","99/01/01","99/01/01"\r\n' \

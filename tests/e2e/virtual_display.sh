@@ -10,9 +10,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to five seconds, or the seconds given, for a command to succeed.
+# Waits up to twenty seconds, or the seconds given, for a command to succeed:
+# a machine busy with the other tests in parallel can be slow to start a window.
 eventually() {
-  local tenths=50
+  local tenths=200
   if [[ $1 =~ ^[0-9]+$ ]]; then
     tenths=$(($1 * 10))
     shift
