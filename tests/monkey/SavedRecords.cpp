@@ -1,41 +1,17 @@
 #include "tests/monkey/SavedRecords.h"
 
 #include "records/RecordLine.h"
+#include "tests/support/KeptCaptions.h"
 
 namespace nagitama::monkey {
-namespace {
-
-std::vector<const Label*> Cells(const ControlArray<Label>& labels, int first, int last) {
-  std::vector<const Label*> cells;
-  for (int index = first; index <= last; ++index) cells.push_back(&labels(index));
-  return cells;
-}
-
-std::vector<std::string> CaptionsOf(const RecordFile& file) {
-  std::vector<std::string> captions;
-  for (const Label* cell : file.cells) captions.push_back(cell->caption);
-  return captions;
-}
-
-}  // namespace
-
-std::array<RecordFile, 4> RecordFilesOf(const Form1& game) {
-  std::vector<const Label*> pun = Cells(game.Label8, 0, 4);
-  pun.insert(pun.begin(), &game.Label11);
-  return {{{"high.nmx", Cells(game.Label9, 0, 14)},
-           {"yakuman.nmx", Cells(game.Label9, 18, 33)},
-           {"kakusi.nmx", {&game.Label10}},
-           {"goroyaku.nmx", pun}}};
-}
 
 void SavedRecords::TakeAsFound(const Form1& game) {
-  const auto files = RecordFilesOf(game);
-  for (std::size_t k = 0; k < files.size(); ++k) fields_[k] = CaptionsOf(files[k]);
+  const auto files = testing::KeptFiles(game);
+  for (std::size_t k = 0; k < fields_.size(); ++k) fields_[k] = files[k].captions;
 }
 
 void SavedRecords::Saved(const Form1& game, RecordFileIndex file) {
-  const RecordFile record = RecordFilesOf(game)[file];
-  const std::vector<std::string> captions = CaptionsOf(record);
+  const std::vector<std::string> captions = testing::KeptFiles(game)[file].captions;
   // The bytes the save wrote, read back as a start-up reads them: up to the
   // first line end.
   const std::string bytes = WriteRecordLine(captions);
@@ -45,9 +21,9 @@ void SavedRecords::Saved(const Form1& game, RecordFileIndex file) {
 
 std::vector<std::string> SavedRecords::Differences(const Form1& game) const {
   std::vector<std::string> names;
-  const auto files = RecordFilesOf(game);
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    if (CaptionsOf(files[k]) != fields_[k]) names.emplace_back(files[k].name);
+  const auto files = testing::KeptFiles(game);
+  for (std::size_t k = 0; k < fields_.size(); ++k) {
+    if (files[k].captions != fields_[k]) names.emplace_back(files[k].name);
   }
   return names;
 }

@@ -12,13 +12,8 @@
 
 namespace nagitama::monkey {
 
-// The captions of one data file, in its field order.
-struct RecordFile {
-  const char* name;
-  std::vector<const Label*> cells;
-};
+// The files in the order that testing::KeptFiles gives them.
 enum RecordFileIndex { kHighScores, kHandRecords, kHiddenHands, kPunHands };
-std::array<RecordFile, 4> RecordFilesOf(const Form1& game);
 
 class SavedRecords {
  public:
