@@ -13,8 +13,9 @@ namespace nagitama {
 namespace {
 
 // A window manager that announces the request answers it within a few
-// milliseconds; one that never does costs no more than this at start-up.
-constexpr Uint64 kFrameAnswerPatienceMs = 500;
+// milliseconds, or later on a machine under load; one that never does costs
+// no more than this at start-up.
+constexpr Uint64 kFrameAnswerPatienceMs = 2000;
 
 // The window-manager hints that Motif defined and every X window manager reads.
 constexpr unsigned long kHintFunctions = 1L << 0, kHintDecorations = 1L << 1;
